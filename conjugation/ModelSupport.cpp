@@ -1,0 +1,51 @@
+// Building blocks of the model procedures.
+#include "conjugation/ModelSupport.h"
+
+#include "lexicon/VerbLexicon.h"
+
+namespace conjugation
+{
+
+const std::u16string& InfinitiveOf(std::int16_t verb)
+{
+    static const std::u16string none;
+    if (verb < 1 || verb >= static_cast<int>(lexicon::Infinitives.size()))
+        return none;
+    return lexicon::Infinitives[verb];
+}
+
+std::u16string_view CutLast(std::u16string_view text, std::size_t k)
+{
+    return text.size() > k ? text.substr(0, text.size() - k) : std::u16string_view();
+}
+
+void SetStem(std::int16_t verb, std::size_t k)
+{
+    VerbStem.assign(CutLast(InfinitiveOf(verb), k));
+}
+
+void SetParticiples(std::u16string_view ending, std::u16string_view feminine)
+{
+    ParticipleForms[1].assign(VerbStem).append(ending);
+    ParticipleForms[2].assign(ParticipleForms[1]);
+    ParticipleForms[3].assign(feminine);
+}
+
+void SetEndings(int block, std::u16string_view je, std::u16string_view tu, std::u16string_view il,
+                std::u16string_view nous, std::u16string_view vous, std::u16string_view ils)
+{
+    const int first = Cell(block, 1);
+    SimpleForms[first].assign(je);
+    SimpleForms[first + 1].assign(tu);
+    SimpleForms[first + 2].assign(il);
+    SimpleForms[first + 3].assign(nous);
+    SimpleForms[first + 4].assign(vous);
+    SimpleForms[first + 5].assign(ils);
+}
+
+void SetPresentParticiple(std::u16string_view ending)
+{
+    SimpleForms[PresentParticipleCell].assign(ending);
+}
+
+} // namespace conjugation

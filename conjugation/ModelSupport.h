@@ -1,0 +1,31 @@
+// Building blocks of the model procedures: the stem cut, the participles and the endings.
+#pragma once
+
+#include "conjugation/EngineState.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace conjugation
+{
+
+// The verb's infinitive, or "" for an index outside the lexicon.
+const std::u16string& InfinitiveOf(std::int16_t verb);
+
+// The text less its last k characters; "" when it is not longer than that.
+std::u16string_view CutLast(std::u16string_view text, std::size_t k);
+
+// VerbStem = the verb's infinitive less its last k characters.
+void SetStem(std::int16_t verb, std::size_t k);
+
+// ParticipleForms 1 and 2 = VerbStem + ending, 3 = the feminine ending shown on the line.
+void SetParticiples(std::u16string_view ending, std::u16string_view feminine);
+
+// The six endings of one tense block.
+void SetEndings(int block, std::u16string_view je, std::u16string_view tu, std::u16string_view il,
+                std::u16string_view nous, std::u16string_view vous, std::u16string_view ils);
+
+void SetPresentParticiple(std::u16string_view ending);
+
+} // namespace conjugation

@@ -1,0 +1,224 @@
+// Auxiliary selection: from the verb's usage class, the auxiliary table, the person code and
+// the state of the main window's pronominal and choice buttons.
+#include "conjugation/AuxiliaryTables.h"
+#include "conjugation/ConjugateVerb.h"
+#include "conjugation/EngineState.h"
+#include "conjugation/MainWindowButtons.h"
+#include "conjugation/ModelSupport.h"
+#include "lexicon/VerbLexicon.h"
+
+namespace conjugation
+{
+
+namespace
+{
+
+bool HasChoiceButtons(int usageClass)
+{
+    switch (usageClass)
+    {
+    case 1: case 8: case 10: case 11: case 12: case 15: case 16:
+        return true;
+    case 14:
+        return PronominalMode != 0;
+    default:
+        return false;
+    }
+}
+
+bool HasPronominalUse(int usageClass)
+{
+    switch (usageClass)
+    {
+    case 3: case 4: case 5: case 6: case 8: case 10: case 14: case 15: case 16:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ShowChoicePictures(ChoicePicture first, ChoicePicture second)
+{
+    ChoiceButtonTarget = 0;
+    Buttons().SetChoicePicture(ChoiceButton::First, first);
+    Buttons().SetChoicePicture(ChoiceButton::Second, second);
+}
+
+// Avoir, or être when the second choice is taken.
+void SetAuxiliaryByChoice()
+{
+    if (AuxiliaryChoice == 1)
+        SetAuxiliaryEtre();
+    else
+        SetAuxiliaryAvoir();
+}
+
+void SetAuxiliaryPronominalOrAvoir()
+{
+    if (PronominalMode == 1)
+        SetAuxiliaryPronominal();
+    else
+        SetAuxiliaryAvoir();
+}
+
+// The step that runs when the choice buttons apply: the button of the stored choice must be
+// down. Returns true when it had to be pressed, which hands the conjugation over.
+bool PressStoredChoice()
+{
+    MainWindowButtons& buttons = Buttons();
+    buttons.SetChoiceEnabled(ChoiceButton::First, true);
+    buttons.SetChoiceEnabled(ChoiceButton::Second, true);
+    const ChoiceButton stored = AuxiliaryChoice == 1 ? ChoiceButton::Second : ChoiceButton::First;
+    if (buttons.IsChoiceDown(stored))
+        return false;
+    PressChoiceButton(stored);
+    return true;
+}
+
+void DisableChoiceButtons()
+{
+    MainWindowButtons& buttons = Buttons();
+    buttons.SetChoicePicture(ChoiceButton::First, ChoicePicture::None);
+    buttons.SetChoicePicture(ChoiceButton::Second, ChoicePicture::None);
+    buttons.SetChoiceEnabled(ChoiceButton::First, false);
+    buttons.SetChoiceEnabled(ChoiceButton::Second, false);
+}
+
+void SetPronominalButton(int usageClass)
+{
+    MainWindowButtons& buttons = Buttons();
+    if (!HasPronominalUse(usageClass))
+    {
+        buttons.SetPronominalEnabled(false);
+        buttons.SetOverrideEnabled(true);
+        PronominalMode = 0;
+        return;
+    }
+    buttons.SetPronominalEnabled(true);
+    SettingPronominalButton = -1;
+    buttons.SetPronominalValue(PronominalMode == 1);
+    buttons.SetOverrideEnabled(false);
+    SettingPronominalButton = 0;
+}
+
+void LoadAuxiliaryForClass(int usageClass, std::int16_t verb)
+{
+    const bool pronominal = PronominalMode == 1;
+    switch (usageClass)
+    {
+    case 1:
+        SetAuxiliaryByChoice();
+        ShowChoicePictures(ChoicePicture::A, ChoicePicture::E);
+        break;
+    case 2:
+        SetAuxiliaryEtre();
+        break;
+    case 3:
+        SetAuxiliaryPronominalOrAvoir();
+        break;
+    case 4:
+        SetAuxiliaryPronominalOrAvoir();
+        PersonCode() = 5;
+        break;
+    case 5:
+        SetAuxiliaryPronominalOrAvoir();
+        PersonCode() = 3;
+        break;
+    case 6:
+        if (!pronominal)
+            SetAuxiliaryEtre();
+        else if (InfinitiveOf(verb) == u"aller")
+            SetAuxiliarySenAller();
+        else
+            SetAuxiliaryPronominal();
+        break;
+    case 7:
+        SetAuxiliaryAvoir();
+        PersonCode() = 4;
+        break;
+    case 8:
+    case 10:
+        if (pronominal)
+            SetAuxiliaryPronominal();
+        else
+        {
+            SetAuxiliaryByChoice();
+            ShowChoicePictures(ChoicePicture::A, ChoicePicture::E);
+        }
+        if (usageClass == 10)
+            PersonCode() = 5;
+        break;
+    case 9:
+        SetAuxiliaryAvoir();
+        PersonCode() = 3;
+        break;
+    case 11:
+    case 12:
+        SetAuxiliaryByChoice();
+        PersonCode() = usageClass == 11 ? 3 : 6;
+        ShowChoicePictures(ChoicePicture::A, ChoicePicture::E);
+        break;
+    case 13:
+        SetAuxiliaryAvoir();
+        PersonCode() = 6;
+        break;
+    case 14:
+        if (PronominalMode == 0)
+            SetAuxiliaryAvoir();
+        else
+        {
+            SetAuxiliaryPronominal();
+            PersonCode() = AuxiliaryChoice == 1 ? 3 : 4;
+            ShowChoicePictures(ChoicePicture::Ca, ChoicePicture::Il);
+        }
+        break;
+    case 15:
+        // advenir: être, third persons only ("il advient", "ils adviennent").
+        if (pronominal)
+            SetAuxiliaryPronominal();
+        else
+            SetAuxiliaryEtre();
+        PersonCode() = 6;
+        ShowChoicePictures(ChoicePicture::None, ChoicePicture::None);
+        break;
+    case 16:
+        // agir: avoir; in the pronominal use only "il s'agit".
+        if (pronominal)
+        {
+            SetAuxiliaryPronominal();
+            PersonCode() = 3;
+        }
+        else
+            SetAuxiliaryAvoir();
+        ShowChoicePictures(ChoicePicture::None, ChoicePicture::None);
+        break;
+    default: // 0, and any code outside the table
+        SetAuxiliaryAvoir();
+        break;
+    }
+}
+
+} // namespace
+
+void SelectAuxiliary()
+{
+    const std::int16_t verb = CurrentVerb;
+    const int usageClass = lexicon::UsageClass(verb);
+    const int model = lexicon::ConjugationModel(verb);
+
+    // The spelling-variant models drive the choice buttons themselves.
+    if (model != 29 && model != 32)
+    {
+        if (HasChoiceButtons(usageClass))
+        {
+            if (PressStoredChoice())
+                return;
+        }
+        else
+            DisableChoiceButtons();
+    }
+    SetPronominalButton(usageClass);
+    LoadAuxiliaryForClass(usageClass, verb);
+}
+
+} // namespace conjugation

@@ -1,0 +1,157 @@
+// Auxiliary selection against a set of buttons that behaves like the main window's: the
+// pronominal button, the override command, the choice buttons and the hand-over after a press.
+#include "EngineTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace conjugation;
+using enginetest::FindVerb;
+using enginetest::RecordingButtons;
+using enginetest::ScopedButtons;
+using enginetest::ScopedUsageClass;
+using enginetest::Utf8;
+
+namespace
+{
+
+void Show(const std::u16string& infinitive, int pronominal, int choice)
+{
+    CurrentVerb = FindVerb(infinitive);
+    ASSERT_NE(CurrentVerb, 0) << Utf8(infinitive);
+    PronominalMode = pronominal;
+    AuxiliaryChoice = choice;
+    ConjugateVerb();
+}
+
+} // namespace
+
+TEST(SelectAuxiliaryTest, AVerbWithoutPronominalUseResetsTheModeAndTheButtons)
+{
+    RecordingButtons buttons;
+    ScopedButtons installed(buttons);
+    Show(u"abaisser", 1, 0);
+    EXPECT_TRUE(buttons.pronominalDown);
+    Show(u"abdiquer", 1, 0); // usage class 0
+    EXPECT_EQ(PronominalMode, 0);
+    EXPECT_FALSE(buttons.pronominalEnabled);
+    EXPECT_TRUE(buttons.overrideEnabled);
+    EXPECT_FALSE(buttons.choiceEnabled[0]);
+    EXPECT_FALSE(buttons.choiceEnabled[1]);
+    EXPECT_EQ(buttons.pictures[0], ChoicePicture::None);
+    EXPECT_EQ(buttons.pictures[1], ChoicePicture::None);
+    EXPECT_EQ(Utf8(SimpleForms[1]), "j'abdique");
+}
+
+TEST(SelectAuxiliaryTest, SettingThePronominalButtonDoesNotToggleTheMode)
+{
+    RecordingButtons buttons;
+    ScopedButtons installed(buttons);
+    Show(u"abaisser", 1, 0);
+    EXPECT_TRUE(buttons.pronominalEnabled);
+    EXPECT_TRUE(buttons.pronominalDown);
+    EXPECT_FALSE(buttons.overrideEnabled);
+    EXPECT_EQ(buttons.events, std::vector<std::string>{"toggle ignored"});
+    EXPECT_EQ(SettingPronominalButton, 0);
+    EXPECT_EQ(PronominalMode, 1);
+    EXPECT_EQ(Utf8(CompoundForms[1]), "je me suis abaissé");
+}
+
+TEST(SelectAuxiliaryTest, AClassOneVerbPressesTheStoredChoiceAndHandsOver)
+{
+    RecordingButtons buttons;
+    ScopedButtons installed(buttons);
+    Show(u"accoucher", 0, 1);
+    EXPECT_EQ(buttons.events, std::vector<std::string>{"press second"});
+    EXPECT_EQ(buttons.redraws, 1);
+    EXPECT_EQ(AuxiliaryChoice, 1);
+    EXPECT_EQ(buttons.pictures[0], ChoicePicture::A);
+    EXPECT_EQ(buttons.pictures[1], ChoicePicture::E);
+    EXPECT_EQ(Utf8(CompoundForms[1]), "je suis accouché");
+    EXPECT_EQ(Utf8(SimpleForms[1]), "j'accouche");
+    const auto nested = SimpleForms;
+    const auto nestedCompound = CompoundForms;
+
+    // The button is down now: a second redraw presses nothing and gives the same tables.
+    ConjugateVerb();
+    EXPECT_EQ(buttons.redraws, 1);
+    EXPECT_EQ(SimpleForms, nested);
+    EXPECT_EQ(CompoundForms, nestedCompound);
+    for (int cell = 0; cell <= 15; ++cell)
+        EXPECT_EQ(FormRestrictions[cell], 0);
+
+    // The user's other choice: the avoir table.
+    buttons.PressChoice(ChoiceButton::First);
+    EXPECT_EQ(AuxiliaryChoice, 0);
+    EXPECT_EQ(Utf8(CompoundForms[1]), "j'ai accouché");
+}
+
+TEST(SelectAuxiliaryTest, APressAfterASpellingVariantVerbStoresIntoTheSpelling)
+{
+    // Until a usage class sets it back to 0, the choice buttons still set the spelling.
+    RecordingButtons buttons;
+    ScopedButtons installed(buttons);
+    ChoiceButtonTarget = 1;
+    buttons.choiceDown[1] = true;
+    SpellingVariant = 1;
+    Show(u"accoucher", 0, 0);
+    EXPECT_EQ(buttons.events, std::vector<std::string>{"press first"});
+    EXPECT_EQ(SpellingVariant, 0);
+    EXPECT_EQ(AuxiliaryChoice, 0);
+    EXPECT_EQ(ChoiceButtonTarget, 0);
+    EXPECT_EQ(Utf8(CompoundForms[1]), "j'ai accouché");
+}
+
+TEST(SelectAuxiliaryTest, ClassFourteenChoosesBetweenCaAndIl)
+{
+    RecordingButtons buttons;
+    ScopedButtons installed(buttons);
+    const ScopedUsageClass likePouvoir(FindVerb(u"abaisser"), 14);
+
+    Show(u"abaisser", 0, 0);
+    EXPECT_FALSE(buttons.choiceEnabled[0]);
+    EXPECT_EQ(buttons.pictures[0], ChoicePicture::None);
+    EXPECT_EQ(Utf8(SimpleForms[1]), "j'abaisse");
+
+    Show(u"abaisser", 1, 0);
+    EXPECT_EQ(buttons.pictures[0], ChoicePicture::Ca);
+    EXPECT_EQ(buttons.pictures[1], ChoicePicture::Il);
+    EXPECT_EQ(Utf8(SimpleForms[1]), "");
+    EXPECT_EQ(Utf8(SimpleForms[3]), "ça s'abaisse");
+    EXPECT_EQ(Utf8(SimpleForms[27]), "que ça s'abaisse");
+
+    buttons.PressChoice(ChoiceButton::Second);
+    EXPECT_EQ(AuxiliaryChoice, 1);
+    EXPECT_EQ(Utf8(SimpleForms[3]), "il s'abaisse");
+    EXPECT_EQ(Utf8(SimpleForms[6]), "");
+}
+
+TEST(SelectAuxiliaryTest, AdvenirAndAgirClassesShowNothingOfThePreviousVerb)
+{
+    RecordingButtons buttons;
+    ScopedButtons installed(buttons);
+    Show(u"accoucher", 0, 0); // a, e pictures
+    ASSERT_EQ(buttons.pictures[0], ChoicePicture::A);
+
+    const std::int16_t verb = FindVerb(u"abaisser");
+    {
+        const ScopedUsageClass likeAdvenir(verb, 15);
+        Show(u"abaisser", 0, 0);
+        EXPECT_EQ(buttons.pictures[0], ChoicePicture::None);
+        EXPECT_EQ(buttons.pictures[1], ChoicePicture::None);
+        EXPECT_EQ(Utf8(SimpleForms[3]), "il abaisse");
+        EXPECT_EQ(Utf8(SimpleForms[6]), "ils abaissent");
+        EXPECT_EQ(Utf8(SimpleForms[1]), "");
+        EXPECT_EQ(Utf8(CompoundForms[3]), "il est abaissé");
+        EXPECT_EQ(Utf8(CompoundForms[6]), "ils sont abaissés");
+    }
+    {
+        const ScopedUsageClass likeAgir(verb, 16);
+        Show(u"abaisser", 0, 0);
+        EXPECT_EQ(Utf8(SimpleForms[1]), "j'abaisse");
+        EXPECT_EQ(Utf8(CompoundForms[1]), "j'ai abaissé");
+        Show(u"abaisser", 1, 0);
+        EXPECT_EQ(Utf8(SimpleForms[3]), "il s'abaisse");
+        EXPECT_EQ(Utf8(SimpleForms[1]), "");
+        EXPECT_EQ(Utf8(CompoundForms[3]), "il s'est abaissé");
+    }
+}
