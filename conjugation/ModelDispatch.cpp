@@ -15,84 +15,84 @@ using ModelProcedure = void (*)(std::int16_t);
 // clang-format off
 constexpr ModelProcedure ModelProcedures[79] = {
     nullptr, // 0 (no model)
-    nullptr, // 1
+    ConjugateModel1,
     ConjugateModel2,
-    nullptr, // 3
-    nullptr, // 4
-    nullptr, // 5
-    nullptr, // 6
-    nullptr, // 7
-    nullptr, // 8
-    nullptr, // 9
-    nullptr, // 10
-    nullptr, // 11
-    nullptr, // 12
-    nullptr, // 13
-    nullptr, // 14
-    nullptr, // 15
-    nullptr, // 16
-    nullptr, // 17
-    nullptr, // 18
-    nullptr, // 19
-    nullptr, // 20
-    nullptr, // 21
-    nullptr, // 22
-    nullptr, // 23
-    nullptr, // 24
-    nullptr, // 25
-    nullptr, // 26
-    nullptr, // 27
-    nullptr, // 28
-    nullptr, // 29
-    nullptr, // 30
-    nullptr, // 31
-    nullptr, // 32
-    nullptr, // 33
-    nullptr, // 34
-    nullptr, // 35
-    nullptr, // 36
-    nullptr, // 37
-    nullptr, // 38
-    nullptr, // 39
-    nullptr, // 40
-    nullptr, // 41
-    nullptr, // 42
-    nullptr, // 43
-    nullptr, // 44
-    nullptr, // 45
-    nullptr, // 46
-    nullptr, // 47
-    nullptr, // 48
-    nullptr, // 49
-    nullptr, // 50
-    nullptr, // 51
-    nullptr, // 52
-    nullptr, // 53
-    nullptr, // 54
-    nullptr, // 55
-    nullptr, // 56
-    nullptr, // 57
-    nullptr, // 58
-    nullptr, // 59
-    nullptr, // 60
-    nullptr, // 61
-    nullptr, // 62
+    ConjugateModel3,
+    ConjugateModel4,
+    ConjugateModel5,
+    ConjugateModel6,
+    ConjugateModel7,
+    ConjugateModel8,
+    ConjugateModel9,
+    ConjugateModel10,
+    ConjugateModel11,
+    ConjugateModel12,
+    ConjugateModel13,
+    ConjugateModel14,
+    ConjugateModel15,
+    ConjugateModel16,
+    ConjugateModel17,
+    ConjugateModel18,
+    ConjugateModel19,
+    ConjugateModel20,
+    ConjugateModel21,
+    ConjugateModel22,
+    ConjugateModel23,
+    ConjugateModel24,
+    ConjugateModel25,
+    ConjugateModel26,
+    ConjugateModel27,
+    ConjugateModel28,
+    ConjugateModel29,
+    ConjugateModel30,
+    ConjugateModel31,
+    ConjugateModel32,
+    ConjugateModel33,
+    ConjugateModel34,
+    ConjugateModel35,
+    ConjugateModel36,
+    ConjugateModel37,
+    ConjugateModel38,
+    ConjugateModel39,
+    ConjugateModel40,
+    ConjugateModel41,
+    ConjugateModel42,
+    ConjugateModel43,
+    ConjugateModel44,
+    ConjugateModel45,
+    ConjugateModel46,
+    ConjugateModel47,
+    ConjugateModel48,
+    ConjugateModel49,
+    ConjugateModel50,
+    ConjugateModel51,
+    ConjugateModel52,
+    ConjugateModel53,
+    ConjugateModel54,
+    ConjugateModel55,
+    ConjugateModel56,
+    ConjugateModel57,
+    ConjugateModel58,
+    ConjugateModel59,
+    ConjugateModel60,
+    ConjugateModel61,
+    ConjugateModel62,
     nullptr, // 63 (no model)
     nullptr, // 64 (no model)
-    nullptr, // 65
-    nullptr, // 66
-    nullptr, // 67
-    nullptr, // 68
-    nullptr, // 69
-    nullptr, // 70
-    nullptr, // 71
-    nullptr, // 72
-    nullptr, // 73
-    nullptr, // 74
-    nullptr, // 75
-    nullptr, // 76
-    nullptr, // 77
-    nullptr, // 78
+    ConjugateModel65,
+    ConjugateModel66,
+    ConjugateModel67,
+    ConjugateModel68,
+    ConjugateModel69,
+    ConjugateModel70,
+    ConjugateModel71,
+    ConjugateModel72,
+    ConjugateModel73,
+    ConjugateModel74,
+    ConjugateModel75,
+    ConjugateModel76,
+    ConjugateModel77,
+    ConjugateModel78,
 };
 // clang-format on
 
