@@ -207,9 +207,9 @@ constexpr LexiconRow Chunk02Rows[] = {
     {u"augmenter", u"to increase, to raise, to grow, to rise, to add to", u"(s'augmenter de quelque chose) for something to join or be added", 2, 8},
     {u"augurer", u"", u"", 2, 0},
     {u"auréoler", u"", u"", 2, 3},
-    {u"aurifier", u"", u"", 15, 0},
+    {u"aurifier", u"", u"", 2, 0}, // model 2, not 15: an -ier verb, conjugated like any verb in -er
     {u"ausculter", u"", u"", 2, 0},
-    {u"authentifier", u"", u"", 15, 0},
+    {u"authentifier", u"", u"", 2, 0}, // model 2, not 15: an -ier verb, conjugated like any verb in -er
     {u"authentiquer", u"", u"", 2, 0},
     {u"autodéterminer", u"", u"", 2, 3},
     {u"autofinancer", u"", u"", 19, 3},

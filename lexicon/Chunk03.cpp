@@ -131,8 +131,8 @@ constexpr LexiconRow Chunk03Rows[] = {
     {u"bivouaquer", u"", u"", 2, 0},
     {u"bizuter", u"", u"", 2, 0},
     {u"blablater", u"", u"", 2, 0},
-    {u"blackbouler", u"", u"", 20, 0},
-    {u"blaguer", u"", u"", 20, 0},
+    {u"blackbouler", u"", u"", 2, 0}, // model 2, not 20: a regular verb in -er
+    {u"blaguer", u"", u"", 2, 0}, // model 2, not 20: a regular verb in -er
     {u"blairer", u"", u"", 2, 0},
     {u"blâmer", u"to blame, to criticize, to reprimand, to censure", u"", 2, 0},
     {u"blanchir", u"to whiten, to bleach, to clear or vindicate, (money) to launder, to turn white", u"to clear oneself, to clear one's name, to vindicate oneself", 3, 3},

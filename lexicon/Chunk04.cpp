@@ -20,7 +20,7 @@ constexpr LexiconRow Chunk04Rows[] = {
     {u"brouiller", u"", u"", 2, 3},
     {u"brouillonner", u"", u"", 2, 0},
     {u"brouter", u"to graze, to browse, (animal) to nibble or crop, (clutch, machine) to judder", u"", 2, 0},
-    {u"broyer", u"", u"", 9, 0},
+    {u"broyer", u"", u"", 5, 0}, // model 5, not 9: an -oyer verb, "je broie"
     {u"bruiner", u"", u"", 2, 9},
     {u"bruir", u"", u"", 3, 0},
     {u"bruire", u"(leaves, wind, etc) to rustle or to whisper, (water, drapes, etc) to murmur, (insect) to hum, (sail) to flap", u"", 77, 0},
@@ -74,7 +74,7 @@ constexpr LexiconRow Chunk04Rows[] = {
     {u"calciner", u"", u"", 2, 0},
     {u"calculer", u"to calculate, to compute, to work out, (chances, risks) to weigh up, (effect, words) to plan", u"", 2, 0},
     {u"caler", u"", u"", 2, 3},
-    {u"caleter", u"", u"", 33, 3},
+    {u"caleter", u"", u"", 23, 3}, // model 23, not 33: conjugated like jeter, "je calette"
     {u"calfater", u"", u"", 2, 0},
     {u"calfeutrer", u"", u"", 2, 3},
     {u"calibrer", u"", u"", 2, 0},

@@ -159,7 +159,7 @@ constexpr LexiconRow Chunk06Rows[] = {
     {u"crocheter", u"", u"", 22, 0},
     {u"croire", u"to believe, to think, (croire à) to believe in, (croire en quelqu'un) to believe in someone", u"to think oneself, to consider oneself, (se croire tout permis) to think one can do anything", 46, 3},
     {u"croiser", u"to cross, (arms) to fold, (person) to pass or meet, (animals) to crossbreed, (ship) to cruise", u"(roads, lines) to cross or intersect, (people) to pass each other, (letters) to cross in the post", 2, 3},
-    {u"croître", u"to grow, to increase, to rise, (days) to lengthen", u"", 13, 2},
+    {u"croître", u"to grow, to increase, to rise, (days) to lengthen", u"", 13, 0}, // class 0, not 2: croître takes avoir, "j'ai crû"
     {u"croquer", u"to crunch, to munch, to bite into, (drawing) to sketch, (money) to squander", u"", 2, 0},
     {u"crosser", u"", u"", 2, 0},
     {u"crotter", u"", u"", 2, 0},

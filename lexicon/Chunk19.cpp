@@ -172,7 +172,7 @@ constexpr LexiconRow Chunk19Rows[] = {
     {u"poivrer", u"", u"", 2, 3},
     {u"polariser", u"", u"", 2, 3},
     {u"polémiquer", u"", u"", 2, 0},
-    {u"policier", u"", u"", 19, 0},
+    {u"policier", u"", u"", 2, 0}, // model 2, not 19: an -ier verb, conjugated like any verb in -er
     {u"polir", u"to polish, to refine, to perfect", u"", 3, 0},
     {u"polissonner", u"", u"", 2, 0},
     {u"politiquer", u"", u"", 2, 0},
@@ -192,7 +192,7 @@ constexpr LexiconRow Chunk19Rows[] = {
     {u"pondre", u"to lay (eggs), (familiar) to produce or to churn out", u"", 26, 0},
     {u"ponter", u"", u"", 2, 0},
     {u"pontifier", u"", u"", 2, 0},
-    {u"pontiller", u"", u"", 20, 0},
+    {u"pontiller", u"", u"", 2, 0}, // model 2, not 20: a regular verb in -er
     {u"populariser", u"", u"", 2, 0},
     {u"poquer", u"", u"", 2, 0},
     {u"porphyriser", u"", u"", 2, 0},

@@ -179,7 +179,7 @@ constexpr LexiconRow Chunk20Rows[] = {
     {u"râler", u"", u"", 2, 0},
     {u"ralinguer", u"", u"", 2, 0},
     {u"ralléger", u"", u"", 9, 0},
-    {u"rallier", u"", u"", 3, 3},
+    {u"rallier", u"", u"", 2, 3}, // model 2, not 3: an -ier verb, conjugated like any verb in -er
     {u"rallonger", u"", u"", 9, 3},
     {u"rallumer", u"", u"", 2, 3},
     {u"ramager", u"", u"", 9, 0},
@@ -222,7 +222,7 @@ constexpr LexiconRow Chunk20Rows[] = {
     {u"rapprovisionner", u"", u"", 2, 3},
     {u"raquer", u"", u"", 2, 0},
     {u"raréfier", u"", u"", 2, 3},
-    {u"raser", u"", u"", 11, 3},
+    {u"raser", u"", u"", 2, 3}, // model 2, not 11: no é in its stem: a regular verb in -er
     {u"rassasier", u"", u"", 2, 3},
     {u"rassembler", u"to gather, to assemble, to collect, to bring together, to muster", u"to gather, to assemble, to come together, to rally", 2, 3},
     {u"rasseoir", u"to sit (somebody) down again, to put back, to reseat, to settle", u"to sit down again, to sit back down", 29, 3},

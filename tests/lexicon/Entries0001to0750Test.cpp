@@ -166,11 +166,13 @@ TEST(Entries0001to0750Test, ModelCountsPerChunk)
     const std::map<int, int> chunk1 = {{1, 1}, {2, 172}, {3, 30}, {4, 1}, {5, 1}, {6, 3}, {7, 1}, {8, 2},
                                        {9, 8}, {10, 1}, {11, 15}, {12, 1}, {13, 1}, {14, 1}, {16, 1},
                                        {17, 2}, {18, 1}, {19, 3}, {20, 1}, {21, 1}, {22, 1}, {23, 2}};
-    const std::map<int, int> chunk2 = {{2, 177}, {3, 33}, {5, 3}, {6, 2}, {8, 1}, {9, 7}, {11, 5},
-                                       {15, 2}, {17, 1}, {19, 5}, {20, 2}, {23, 4}, {24, 1}, {25, 1},
+    // aurifier and authentifier are stored with model 2 (listed with model 15, the -aire model);
+    // blackbouler and blaguer likewise (listed with model 20, the -indre model).
+    const std::map<int, int> chunk2 = {{2, 179}, {3, 33}, {5, 3}, {6, 2}, {8, 1}, {9, 7}, {11, 5},
+                                       {17, 1}, {19, 5}, {20, 2}, {23, 4}, {24, 1}, {25, 1},
                                        {26, 2}, {27, 1}, {28, 1}, {29, 1}, {31, 1}};
-    const std::map<int, int> chunk3 = {{2, 202}, {3, 13}, {4, 1}, {5, 2}, {9, 4}, {10, 1}, {11, 6},
-                                       {19, 2}, {20, 2}, {22, 1}, {23, 11}, {30, 1}, {32, 3}, {33, 1}};
+    const std::map<int, int> chunk3 = {{2, 204}, {3, 13}, {4, 1}, {5, 2}, {9, 4}, {10, 1}, {11, 6},
+                                       {19, 2}, {22, 1}, {23, 11}, {30, 1}, {32, 3}, {33, 1}};
     EXPECT_EQ(CountCodes(Chunk1, 1), chunk1);
     EXPECT_EQ(CountCodes(Chunk2, 1), chunk2);
     EXPECT_EQ(CountCodes(Chunk3, 1), chunk3);
