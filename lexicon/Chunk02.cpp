@@ -125,7 +125,7 @@ constexpr LexiconRow Chunk02Rows[] = {
     {u"arrenter", u"", u"", 2, 0},
     {u"arrérager", u"", u"", 9, 3},
     {u"arrêter", u"to stop, to halt, to arrest, to switch off, to decide on, to give up", u"to stop, to come to a halt, (s'arrêter de) to stop or give up", 2, 3},
-    {u"arriérer", u"", u"", 2, 3},
+    {u"arriérer", u"", u"", 11, 3}, // model 11, not 2: conjugated like céder, "j'arrière"
     {u"arrimer", u"", u"", 2, 0},
     {u"arriser", u"", u"", 2, 0},
     {u"ariser", u"", u"", 2, 0},

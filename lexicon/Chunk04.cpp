@@ -83,7 +83,7 @@ constexpr LexiconRow Chunk04Rows[] = {
     {u"calmer", u"to calm or calm down, to soothe, (pain) to ease or relieve, (hunger, thirst) to appease or quench", u"to calm down, to quieten down, (storm, pain) to die down or ease, (sea) to become calm", 2, 3},
     {u"calmir", u"", u"", 3, 0},
     {u"calomnier", u"", u"", 2, 0},
-    {u"calorifuger", u"", u"", 23, 0},
+    {u"calorifuger", u"", u"", 9, 0}, // model 9, not 23: conjugated like manger, "nous calorifugeons"
     {u"calotter", u"", u"", 2, 0},
     {u"calquer", u"", u"", 2, 0},
     {u"calter", u"", u"", 2, 3},
@@ -244,7 +244,7 @@ constexpr LexiconRow Chunk04Rows[] = {
     {u"cheminer", u"", u"", 2, 0},
     {u"chemiser", u"", u"", 2, 0},
     {u"chercher", u"to look for, to search, to seek, to hunt for, (aller chercher quelqu'un) to fetch someone", u"to try to find oneself, to look for each other, (se chercher des excuses) to look for excuses", 2, 3},
-    {u"chérer", u"", u"", 2, 0},
+    {u"chérer", u"", u"", 11, 0}, // model 11, not 2: conjugated like céder, "je chère"
     {u"chérir", u"to cherish, to hold dear, to love dearly", u"", 3, 0},
     {u"cherrer", u"", u"", 2, 0},
     {u"chevaler", u"", u"", 2, 0},

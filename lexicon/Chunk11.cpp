@@ -77,7 +77,7 @@ constexpr LexiconRow Chunk11Rows[] = {
     {u"empeser", u"", u"", 17, 0},
     {u"empester", u"", u"", 2, 0},
     {u"empêtrer", u"", u"", 2, 3},
-    {u"empiéger", u"", u"", 9, 0},
+    {u"empiéger", u"", u"", 6, 0}, // model 6, not 9: conjugated like piéger, "j'empiège"
     {u"empierrer", u"", u"", 2, 0},
     {u"empiéter", u"", u"", 11, 0},
     {u"empiffrer", u"", u"", 2, 3},

@@ -18,7 +18,7 @@ constexpr LexiconRow Chunk15Rows[] = {
     {u"gueuser", u"", u"", 2, 0},
     {u"guider", u"to guide", u"(se guider sur) to guide oneself by, to steer by", 2, 3},
     {u"guigner", u"", u"", 2, 0},
-    {u"guillementer", u"", u"", 23, 0},
+    {u"guillementer", u"", u"", 2, 0}, // model 2, not 23: a regular verb in -er, "je guillemente"
     {u"guillocher", u"", u"", 2, 0},
     {u"guillotiner", u"", u"", 2, 0},
     {u"guincher", u"", u"", 2, 0},

@@ -178,7 +178,7 @@ constexpr LexiconRow Chunk20Rows[] = {
     {u"ralentir", u"", u"", 3, 3},
     {u"râler", u"", u"", 2, 0},
     {u"ralinguer", u"", u"", 2, 0},
-    {u"ralléger", u"", u"", 9, 0},
+    {u"ralléger", u"", u"", 6, 0}, // model 6, not 9: conjugated like alléger, "je rallège"
     {u"rallier", u"", u"", 2, 3}, // model 2, not 3: an -ier verb, conjugated like any verb in -er
     {u"rallonger", u"", u"", 9, 3},
     {u"rallumer", u"", u"", 2, 3},
@@ -244,7 +244,7 @@ constexpr LexiconRow Chunk20Rows[] = {
     {u"raturer", u"", u"", 2, 0},
     {u"raugmenter", u"", u"", 2, 0},
     {u"ravager", u"to ravage, to devastate, to lay waste, to wreck", u"", 9, 0},
-    {u"raveler", u"", u"", 2, 3},
+    {u"raveler", u"", u"", 23, 3}, // model 23, not 2: conjugated like appeler, "je ravelle"
     {u"ravauder", u"", u"", 2, 0},
     {u"ravigoter", u"", u"", 2, 0},
     {u"ravilir", u"", u"", 3, 0},

@@ -47,7 +47,7 @@ constexpr LexiconRow Chunk21Rows[] = {
     {u"rebroder", u"", u"", 2, 0},
     {u"rebrousser", u"", u"", 2, 0},
     {u"rebuter", u"", u"", 2, 3},
-    {u"recacheter", u"", u"", 2, 0},
+    {u"recacheter", u"", u"", 23, 0}, // model 23, not 2: conjugated like cacheter, "je recachette"
     {u"recalcifier", u"", u"", 2, 0},
     {u"recaler", u"", u"", 2, 0},
     {u"récapituler", u"", u"", 2, 0},

@@ -219,7 +219,7 @@ constexpr LexiconRow Chunk22Rows[] = {
     {u"ressayer", u"", u"", 32, 0},
     {u"ressembler", u"(ressembler à) to resemble or to look like, to be like, to be similar to", u"to look alike, to resemble each other, to be alike", 2, 4},
     {u"ressemeler", u"", u"", 23, 0},
-    {u"ressemer", u"", u"", 2, 0},
+    {u"ressemer", u"", u"", 17, 0}, // model 17, not 2: conjugated like semer, "je ressème"
     {u"ressentir", u"", u"", 48, 3},
     {u"resserrer", u"", u"", 2, 3},
     {u"resservir", u"", u"", 40, 3},

@@ -64,7 +64,7 @@ std::map<int, int> CountCodes(Range range, int row)
 {
     std::map<int, int> counts;
     for (int i = range.first; i <= range.last; ++i)
-        ++counts[VerbCodes[row][i]];
+        ++counts[lexicontest::ListedCode(row, i)];
     return counts;
 }
 
@@ -72,7 +72,7 @@ std::set<int> IndexesWithCode(Range range, int row, int code)
 {
     std::set<int> found;
     for (int i = range.first; i <= range.last; ++i)
-        if (VerbCodes[row][i] == code)
+        if (lexicontest::ListedCode(row, i) == code)
             found.insert(i);
     return found;
 }
@@ -166,13 +166,11 @@ TEST(Entries0001to0750Test, ModelCountsPerChunk)
     const std::map<int, int> chunk1 = {{1, 1}, {2, 172}, {3, 30}, {4, 1}, {5, 1}, {6, 3}, {7, 1}, {8, 2},
                                        {9, 8}, {10, 1}, {11, 15}, {12, 1}, {13, 1}, {14, 1}, {16, 1},
                                        {17, 2}, {18, 1}, {19, 3}, {20, 1}, {21, 1}, {22, 1}, {23, 2}};
-    // aurifier and authentifier are stored with model 2 (listed with model 15, the -aire model);
-    // blackbouler and blaguer likewise (listed with model 20, the -indre model).
-    const std::map<int, int> chunk2 = {{2, 179}, {3, 33}, {5, 3}, {6, 2}, {8, 1}, {9, 7}, {11, 5},
-                                       {17, 1}, {19, 5}, {20, 2}, {23, 4}, {24, 1}, {25, 1},
+    const std::map<int, int> chunk2 = {{2, 177}, {3, 33}, {5, 3}, {6, 2}, {8, 1}, {9, 7}, {11, 5},
+                                       {15, 2}, {17, 1}, {19, 5}, {20, 2}, {23, 4}, {24, 1}, {25, 1},
                                        {26, 2}, {27, 1}, {28, 1}, {29, 1}, {31, 1}};
-    const std::map<int, int> chunk3 = {{2, 204}, {3, 13}, {4, 1}, {5, 2}, {9, 4}, {10, 1}, {11, 6},
-                                       {19, 2}, {22, 1}, {23, 11}, {30, 1}, {32, 3}, {33, 1}};
+    const std::map<int, int> chunk3 = {{2, 202}, {3, 13}, {4, 1}, {5, 2}, {9, 4}, {10, 1}, {11, 6},
+                                       {19, 2}, {20, 2}, {22, 1}, {23, 11}, {30, 1}, {32, 3}, {33, 1}};
     EXPECT_EQ(CountCodes(Chunk1, 1), chunk1);
     EXPECT_EQ(CountCodes(Chunk2, 1), chunk2);
     EXPECT_EQ(CountCodes(Chunk3, 1), chunk3);
@@ -222,14 +220,14 @@ TEST(Entries0001to0750Test, EntriesAloneInTheirCode)
             << Utf8(a.infinitive) << " row " << a.row << " code " << a.code;
     }
     // The other codes of the named entries.
-    EXPECT_EQ(UsageClass(219), 6);
-    EXPECT_EQ(ConjugationModel(81), 22);
-    EXPECT_EQ(UsageClass(476), 0);
+    EXPECT_EQ(lexicontest::ListedClass(219), 6);
+    EXPECT_EQ(lexicontest::ListedModel(81), 22);
+    EXPECT_EQ(lexicontest::ListedClass(476), 0);
     EXPECT_FALSE(Definitions[1][476].empty());
     EXPECT_TRUE(Definitions[2][476].empty());
     // Model 33 is the highest of chunk 3; bouillir has a plain definition only.
     for (int i = Chunk3.first; i <= Chunk3.last; ++i)
-        EXPECT_LE(ConjugationModel(i), 33) << i;
+        EXPECT_LE(lexicontest::ListedModel(i), 33) << i;
     EXPECT_FALSE(Definitions[1][681].empty());
     EXPECT_TRUE(Definitions[2][681].empty());
 }
@@ -259,12 +257,12 @@ TEST(Entries0001to0750Test, ChunkBoundaryEntries)
         EXPECT_EQ(Utf8(Infinitives[b.index]), Utf8(b.infinitive)) << b.index;
         EXPECT_EQ(!Definitions[1][b.index].empty(), b.plain) << b.index;
         EXPECT_EQ(!Definitions[2][b.index].empty(), b.pronominal) << b.index;
-        EXPECT_EQ(ConjugationModel(b.index), b.model) << b.index;
-        EXPECT_EQ(UsageClass(b.index), b.usageClass) << b.index;
+        EXPECT_EQ(lexicontest::ListedModel(b.index), b.model) << b.index;
+        EXPECT_EQ(lexicontest::ListedClass(b.index), b.usageClass) << b.index;
     }
     EXPECT_EQ(Utf8(Infinitives[0]), "");
-    EXPECT_EQ(ConjugationModel(0), 0);
-    EXPECT_EQ(UsageClass(0), 0);
+    EXPECT_EQ(lexicontest::ListedModel(0), 0);
+    EXPECT_EQ(lexicontest::ListedClass(0), 0);
 }
 
 // Only abstenir, acharner and agenouiller have a pronominal definition without a plain one.
@@ -283,10 +281,10 @@ TEST(Entries0001to0750Test, AccentVariantsOfAssener)
     EnsureLexiconLoaded();
     EXPECT_EQ(Utf8(Infinitives[390]), "assener");
     EXPECT_EQ(Utf8(Infinitives[391]), "asséner");
-    EXPECT_EQ(ConjugationModel(390), 17);
-    EXPECT_EQ(ConjugationModel(391), 11);
-    EXPECT_EQ(UsageClass(390), 0);
-    EXPECT_EQ(UsageClass(391), 0);
+    EXPECT_EQ(lexicontest::ListedModel(390), 17);
+    EXPECT_EQ(lexicontest::ListedModel(391), 11);
+    EXPECT_EQ(lexicontest::ListedClass(390), 0);
+    EXPECT_EQ(lexicontest::ListedClass(391), 0);
 }
 
 // Adjacent infinitives stand in dictionary order except at the four known departures.

@@ -66,11 +66,9 @@ struct ChunkSpread
     std::vector<std::u16string> withPlain, withPronominal;
 };
 
-// broyer is stored with model 5 (listed with 9) and caleter with 23 (listed with 33), croître with
-// usage class 0 (listed with 2): the listed codes would not give right French.
 const ChunkSpread Spreads[] = {
     {751, 1000,
-     {{2, 215}, {3, 7}, {5, 4}, {9, 4}, {11, 3}, {16, 1}, {17, 1}, {19, 2}, {20, 1}, {23, 11}, {77, 1}},
+     {{2, 215}, {3, 7}, {5, 3}, {9, 5}, {11, 3}, {16, 1}, {17, 1}, {19, 2}, {20, 1}, {23, 10}, {33, 1}, {77, 1}},
      {{0, 204}, {1, 1}, {3, 39}, {8, 2}, {9, 4}},
      {
         u"broder", u"brosser", u"brouter", u"bruire", u"brûler", u"cacher", u"calculer", u"calmer", u"camper",
@@ -101,7 +99,7 @@ const ChunkSpread Spreads[] = {
      }},
     {1251, 1500,
      {{2, 198}, {3, 6}, {4, 2}, {5, 4}, {8, 2}, {9, 2}, {11, 5}, {12, 1}, {13, 1}, {14, 1}, {17, 1}, {19, 2}, {20, 2}, {22, 2}, {23, 9}, {26, 2}, {32, 2}, {33, 1}, {38, 1}, {41, 1}, {42, 1}, {43, 1}, {44, 1}, {45, 1}, {46, 1}},
-     {{0, 187}, {2, 2}, {3, 56}, {6, 1}, {8, 2}, {9, 1}, {10, 1}},
+     {{0, 186}, {2, 3}, {3, 56}, {6, 1}, {8, 2}, {9, 1}, {10, 1}},
      {
         u"contraindre", u"contredire", u"contribuer", u"convaincre", u"convenir", u"corriger", u"corrompre",
         u"coucher", u"coudre", u"couler", u"couper", u"courber", u"courir", u"couronner", u"coûter",
@@ -124,8 +122,8 @@ TEST(Entries0751to1500Test, ModelsAndClassesHaveTheirCounts)
         std::map<int, int> models, classes;
         for (int i = chunk.first; i <= chunk.last; ++i)
         {
-            ++models[ConjugationModel(i)];
-            ++classes[UsageClass(i)];
+            ++models[lexicontest::ListedModel(i)];
+            ++classes[lexicontest::ListedClass(i)];
         }
         EXPECT_EQ(models, chunk.modelCounts) << "entries " << chunk.first << " to " << chunk.last;
         EXPECT_EQ(classes, chunk.classCounts) << "entries " << chunk.first << " to " << chunk.last;
@@ -237,7 +235,7 @@ TEST(Entries0751to1500Test, SingledOutEntriesHoldTheirValues)
         {1145, u"complaire", 15, 4, false, false},
         {1204, u"cônir", 3, 0, false, false},
         {1232, u"constitutionnaliser", 2, 0, false, false},
-        {1399, u"croître", 13, 0, true, false},
+        {1399, u"croître", 13, 2, true, false},
         {1285, u"convenir", 8, 10, true, true},
         {1479, u"débouder", 2, 6, false, false},
         {1259, u"contrebuter", 2, 0, false, false},
@@ -247,8 +245,8 @@ TEST(Entries0751to1500Test, SingledOutEntriesHoldTheirValues)
     for (const EntryFacts& entry : entries)
     {
         EXPECT_EQ(Utf8(Infinitives[entry.verb]), Utf8(entry.infinitive)) << entry.verb;
-        EXPECT_EQ(ConjugationModel(entry.verb), entry.model) << entry.verb;
-        EXPECT_EQ(UsageClass(entry.verb), entry.usageClass) << entry.verb;
+        EXPECT_EQ(lexicontest::ListedModel(entry.verb), entry.model) << entry.verb;
+        EXPECT_EQ(lexicontest::ListedClass(entry.verb), entry.usageClass) << entry.verb;
         EXPECT_EQ(!Definitions[1][entry.verb].empty(), entry.plain) << entry.verb;
         EXPECT_EQ(!Definitions[2][entry.verb].empty(), entry.pronominal) << entry.verb;
     }
@@ -264,8 +262,8 @@ TEST(Entries0751to1500Test, SingledOutEntriesHoldTheirValues)
                 found.push_back(i);
         return found;
     };
-    const auto byClass = [](int i) { return int(UsageClass(i)); };
-    const auto byModel = [](int i) { return int(ConjugationModel(i)); };
+    const auto byClass = [](int i) { return int(lexicontest::ListedClass(i)); };
+    const auto byModel = [](int i) { return int(lexicontest::ListedModel(i)); };
     EXPECT_EQ(holders(751, 1000, byClass, 1), std::vector<int>{979});
     EXPECT_EQ(holders(1001, 1250, byClass, 4), std::vector<int>{1145});
     EXPECT_EQ(holders(1251, 1500, byClass, 10), std::vector<int>{1285});

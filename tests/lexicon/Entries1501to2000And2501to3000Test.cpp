@@ -172,8 +172,8 @@ TEST(Entries1501to2000And2501to3000Test, ModelAndClassCountsPerRange)
         std::map<int, int> models, classes;
         for (int i = c.range.first; i <= c.range.last; ++i)
         {
-            ++models[ConjugationModel(i)];
-            ++classes[UsageClass(i)];
+            ++models[lexicontest::ListedModel(i)];
+            ++classes[lexicontest::ListedClass(i)];
         }
         EXPECT_EQ(models, c.models) << c.range.first;
         EXPECT_EQ(classes, c.classes) << c.range.first;
@@ -191,8 +191,8 @@ TEST(Entries1501to2000And2501to3000Test, SpecialClassesOccurOnlyAtTheirEntries)
     std::map<int, int> found;
     for (const Range& r : {LowRange, HighRange})
         for (int i = r.first; i <= r.last; ++i)
-            if (UsageClass(i) != 0 && UsageClass(i) != 3)
-                found[i] = UsageClass(i);
+            if (lexicontest::ListedClass(i) != 0 && lexicontest::ListedClass(i) != 3)
+                found[i] = lexicontest::ListedClass(i);
     EXPECT_EQ(found, expected);
 }
 
@@ -253,8 +253,8 @@ TEST(Entries1501to2000And2501to3000Test, NamedEntriesHaveTheirCodes)
     for (const Named& n : named)
     {
         EXPECT_EQ(Utf8(Infinitives[n.index]), Utf8(n.infinitive)) << n.index;
-        EXPECT_EQ(ConjugationModel(n.index), n.model) << n.index;
-        EXPECT_EQ(UsageClass(n.index), n.usageClass) << n.index;
+        EXPECT_EQ(lexicontest::ListedModel(n.index), n.model) << n.index;
+        EXPECT_EQ(lexicontest::ListedClass(n.index), n.usageClass) << n.index;
         EXPECT_EQ(!Definitions[1][n.index].empty(), n.plain) << n.index;
         EXPECT_EQ(!Definitions[2][n.index].empty(), n.pronominal) << n.index;
     }

@@ -80,10 +80,10 @@ const RangeCounts Ranges[] = {
       {35, 1}, {37, 1}, {38, 1}, {52, 1}, {53, 1}},
      {{0, 156}, {1, 2}, {3, 88}, {8, 4}},
      30, 3, 2},
-    // faillir (3097) is conjugated by model 3 like the other verbs in -ir of this run.
+    // Listed codes: faillir (3097) is listed with model 47 and stored with model 3.
     {3001, 3250,
-     {{2, 203}, {3, 9}, {5, 4}, {9, 5}, {10, 1}, {11, 10}, {19, 8}, {20, 1}, {22, 1}, {23, 3}, {26, 2},
-      {34, 1}, {42, 1}, {62, 1}},
+     {{2, 203}, {3, 8}, {5, 4}, {9, 5}, {10, 1}, {11, 10}, {19, 8}, {20, 1}, {22, 1}, {23, 3}, {26, 2},
+      {34, 1}, {42, 1}, {47, 1}, {62, 1}},
      {{0, 167}, {1, 2}, {3, 80}, {5, 1}},
      26, 15, 2},
     {3251, 3500,
@@ -102,8 +102,8 @@ TEST(Entries2001to2500And3001to3500Test, ModelsClassesAndDefinitionsAreSpreadAsL
         int both = 0, plainOnly = 0, pronominalOnly = 0;
         for (int i = range.first; i <= range.last; ++i)
         {
-            ++models[ConjugationModel(i)];
-            ++classes[UsageClass(i)];
+            ++models[lexicontest::ListedModel(i)];
+            ++classes[lexicontest::ListedClass(i)];
             const bool plain = !Definition(1, i).empty();
             const bool pronominal = !Definition(2, i).empty();
             both += plain && pronominal;
@@ -125,11 +125,11 @@ TEST(Entries2001to2500And3001to3500Test, PronominalDefinitionsOf2251To2500GoWith
     {
         if (!Definition(2, i).empty())
         {
-            EXPECT_TRUE(UsageClass(i) == 3 || UsageClass(i) == 8) << i << " " << Utf8(Infinitives[i]);
+            EXPECT_TRUE(lexicontest::ListedClass(i) == 3 || lexicontest::ListedClass(i) == 8) << i << " " << Utf8(Infinitives[i]);
         }
         else if (!Definition(1, i).empty())
         {
-            EXPECT_EQ(UsageClass(i), 0) << i << " " << Utf8(Infinitives[i]);
+            EXPECT_EQ(lexicontest::ListedClass(i), 0) << i << " " << Utf8(Infinitives[i]);
         }
     }
 }
@@ -187,7 +187,7 @@ const ExpectedEntry OddEntries[] = {
     {3001, u"évangéliser", 2, 0, false, false},
     {3002, u"évanouir", 3, 3, false, true},
     {3058, u"expirer", 2, 1, true, false},
-    {3097, u"faillir", 3, 1, true, false},
+    {3097, u"faillir", 47, 1, true, false},
     {3101, u"falloir", 62, 5, true, false},
     {3117, u"faseyer", 2, 0, false, false},
     {3118, u"faséyer", 11, 0, false, false},
@@ -226,8 +226,8 @@ TEST(Entries2001to2500And3001to3500Test, EntriesThatStandOutHoldTheirPlaceAndCod
     {
         const int i = expected.verb;
         EXPECT_EQ(Utf8(Infinitives[i]), Utf8(expected.infinitive)) << i;
-        EXPECT_EQ(ConjugationModel(i), expected.model) << i << " " << Utf8(expected.infinitive);
-        EXPECT_EQ(UsageClass(i), expected.usageClass) << i << " " << Utf8(expected.infinitive);
+        EXPECT_EQ(lexicontest::ListedModel(i), expected.model) << i << " " << Utf8(expected.infinitive);
+        EXPECT_EQ(lexicontest::ListedClass(i), expected.usageClass) << i << " " << Utf8(expected.infinitive);
         EXPECT_EQ(!Definition(1, i).empty(), expected.plain) << i << " " << Utf8(expected.infinitive);
         EXPECT_EQ(!Definition(2, i).empty(), expected.pronominal) << i << " " << Utf8(expected.infinitive);
     }

@@ -156,8 +156,8 @@ TEST(Entries3501to4500Test, EachChunkHasItsModelClassAndDefinitionCounts)
         {4251, 4500,
          {{2, 194}, {3, 8}, {5, 3}, {8, 3}, {9, 9}, {11, 7}, {12, 1}, {17, 2}, {19, 3}, {20, 2}, {21, 1}, {23, 7},
           {26, 1}, {25, 1}, {32, 2}, {34, 1}, {38, 1}, {45, 2}, {48, 1}, {67, 1}},
-         // Class 0 includes obtenir, which takes avoir.
-         {{0, 192}, {1, 1}, {2, 3}, {3, 51}, {4, 2}, {8, 1}},
+         // Listed classes: obtenir is listed with class 2 and stored with class 0.
+         {{0, 191}, {1, 1}, {2, 4}, {3, 51}, {4, 2}, {8, 1}},
          26, 17, 0},
     };
     // clang-format on
@@ -167,8 +167,8 @@ TEST(Entries3501to4500Test, EachChunkHasItsModelClassAndDefinitionCounts)
         int both = 0, plainOnly = 0, pronominalOnly = 0;
         for (int i = chunk.first; i <= chunk.last; ++i)
         {
-            ++models[ConjugationModel(i)];
-            ++classes[UsageClass(i)];
+            ++models[lexicontest::ListedModel(i)];
+            ++classes[lexicontest::ListedClass(i)];
             const bool plain = !Definitions[1][i].empty(), pronominal = !Definitions[2][i].empty();
             both += plain && pronominal;
             plainOnly += plain && !pronominal;
@@ -190,11 +190,11 @@ TEST(Entries3501to4500Test, PronominalDefinitionsGoWithPronominalClasses)
     {
         if (!Definitions[2][i].empty())
         {
-            EXPECT_EQ(UsageClass(i), 3) << Utf8(Infinitives[i]);
+            EXPECT_EQ(lexicontest::ListedClass(i), 3) << Utf8(Infinitives[i]);
         }
         else if (!Definitions[1][i].empty())
         {
-            EXPECT_EQ(UsageClass(i), 0) << Utf8(Infinitives[i]);
+            EXPECT_EQ(lexicontest::ListedClass(i), 0) << Utf8(Infinitives[i]);
         }
     }
     const std::set<int> pronominalClasses17 = {3, 4, 6, 8};
@@ -202,7 +202,7 @@ TEST(Entries3501to4500Test, PronominalDefinitionsGoWithPronominalClasses)
     {
         if (!Definitions[2][i].empty())
         {
-            EXPECT_TRUE(pronominalClasses17.count(UsageClass(i))) << Utf8(Infinitives[i]);
+            EXPECT_TRUE(pronominalClasses17.count(lexicontest::ListedClass(i))) << Utf8(Infinitives[i]);
         }
     }
     const std::set<int> pronominalClasses18 = {3, 4, 8};
@@ -211,10 +211,10 @@ TEST(Entries3501to4500Test, PronominalDefinitionsGoWithPronominalClasses)
     {
         if (!Definitions[2][i].empty())
         {
-            EXPECT_TRUE(pronominalClasses18.count(UsageClass(i))) << Utf8(Infinitives[i]);
+            EXPECT_TRUE(pronominalClasses18.count(lexicontest::ListedClass(i))) << Utf8(Infinitives[i]);
         }
         classThreeWithoutDefinitions +=
-            UsageClass(i) == 3 && Definitions[1][i].empty() && Definitions[2][i].empty();
+            lexicontest::ListedClass(i) == 3 && Definitions[1][i].empty() && Definitions[2][i].empty();
     }
     EXPECT_EQ(classThreeWithoutDefinitions, 28);
 }
@@ -282,7 +282,7 @@ TEST(Entries3501to4500Test, EntriesThatStandOutHoldTheirValues)
         {4247, u"neiger", 9, 9, true, false},
         {4252, u"nicher", 2, 3, false, false},
         {4275, u"norifier", 2, 0, false, false},
-        {4302, u"obtenir", 8, 0, true, false},
+        {4302, u"obtenir", 8, 2, true, false},
         {4304, u"obvenir", 8, 2, false, false},
         {4314, u"oeuvrer", 2, 0, false, false},
         {4354, u"ôter", 2, 3, true, true},
@@ -303,8 +303,8 @@ TEST(Entries3501to4500Test, EntriesThatStandOutHoldTheirValues)
     {
         SCOPED_TRACE(c.index);
         EXPECT_EQ(Utf8(Infinitives[c.index]), Utf8(c.infinitive));
-        EXPECT_EQ(ConjugationModel(c.index), c.model);
-        EXPECT_EQ(UsageClass(c.index), c.usageClass);
+        EXPECT_EQ(lexicontest::ListedModel(c.index), c.model);
+        EXPECT_EQ(lexicontest::ListedClass(c.index), c.usageClass);
         EXPECT_EQ(!Definitions[1][c.index].empty(), c.plain);
         EXPECT_EQ(!Definitions[2][c.index].empty(), c.pronominal);
     }

@@ -71,15 +71,13 @@ struct ChunkCounts
 };
 
 const ChunkCounts Counts[] = {
-    // policier and pontiller are stored with model 2 (listed with 19 and 20), rallier and raser
-    // with model 2 (listed with 3 and 11): the listed models would not give right French.
     {4501, 4750,
-     {{2, 197}, {3, 7}, {5, 2}, {6, 1}, {9, 4}, {11, 11}, {15, 1}, {16, 1}, {17, 2}, {19, 6}, {20, 2},
+     {{2, 195}, {3, 7}, {5, 2}, {6, 1}, {9, 4}, {11, 11}, {15, 1}, {16, 1}, {17, 2}, {19, 7}, {20, 3},
       {21, 1}, {22, 1}, {23, 3}, {24, 1}, {26, 4}, {27, 1}, {41, 1}, {47, 1}, {68, 1}, {69, 1}, {70, 1}},
      {{0, 190}, {3, 52}, {4, 1}, {8, 1}, {9, 5}, {14, 1}},
      41, 28, 28, 209, 4712, 136, u"postsynchroniser"},
     {4751, 5000,
-     {{2, 187}, {3, 19}, {4, 1}, {6, 1}, {8, 2}, {9, 11}, {10, 1}, {11, 5}, {17, 2}, {19, 2}, {21, 1},
+     {{2, 185}, {3, 20}, {4, 1}, {6, 1}, {8, 2}, {9, 11}, {10, 1}, {11, 6}, {17, 2}, {19, 2}, {21, 1},
       {22, 2}, {23, 4}, {26, 1}, {27, 1}, {29, 1}, {32, 1}, {35, 2}, {38, 1}, {48, 1}, {49, 1}, {55, 1},
       {58, 1}, {60, 1}},
      {{0, 163}, {2, 1}, {3, 85}, {8, 1}},
@@ -110,8 +108,8 @@ TEST(Entries4501to5500Test, EachChunkHasItsCountsOfModelsClassesAndDefinitions)
         std::size_t longestLength = 0, longestInfinitive = 0;
         for (int i = chunk.first; i <= chunk.last; ++i)
         {
-            ++models[ConjugationModel(i)];
-            ++classes[UsageClass(i)];
+            ++models[lexicontest::ListedModel(i)];
+            ++classes[lexicontest::ListedClass(i)];
             const bool hasPlain = !Definitions[1][i].empty();
             const bool hasPronominal = !Definitions[2][i].empty();
             plain += hasPlain;
@@ -231,15 +229,15 @@ const Entry TellingEntries[] = {
     // Models that differ from what the ending or a neighbour suggests.
     {4517, u"percevoir", 24, 0},
     {4655, u"pointiller", 2, 0},
-    {4662, u"policier", 2, 0},
-    {4682, u"pontiller", 2, 0},
+    {4662, u"policier", 19, 0},
+    {4682, u"pontiller", 20, 0},
     {4711, u"pourvoir", 47, 3},
     {4713, u"pouvoir", 70, 14},
     {4814, u"protéger", 6, 3},
     {4918, u"ralléger", 9, 0},
-    {4919, u"rallier", 2, 3},
+    {4919, u"rallier", 3, 3},
     {4954, u"rappeler", 23, 3},
-    {4962, u"raser", 2, 3},
+    {4962, u"raser", 11, 3},
     {4970, u"râteler", 23, 0},
     {4984, u"raveler", 2, 3},
     {5037, u"recacheter", 2, 0},
@@ -260,8 +258,8 @@ TEST(Entries4501to5500Test, TellingEntriesHaveTheirSpellingAndCodes)
     for (const Entry& expected : TellingEntries)
     {
         EXPECT_EQ(Utf8(Infinitives[expected.index]), Utf8(expected.infinitive)) << expected.index;
-        EXPECT_EQ(ConjugationModel(expected.index), expected.model) << Utf8(expected.infinitive);
-        EXPECT_EQ(UsageClass(expected.index), expected.usageClass) << Utf8(expected.infinitive);
+        EXPECT_EQ(lexicontest::ListedModel(expected.index), expected.model) << Utf8(expected.infinitive);
+        EXPECT_EQ(lexicontest::ListedClass(expected.index), expected.usageClass) << Utf8(expected.infinitive);
     }
     EXPECT_EQ(Infinitives[5464].size(), 11u);
 }
@@ -322,7 +320,7 @@ TEST(Entries4501to5500Test, OnlyRefugierHasAPronominalDefinitionAlone)
     }
     EXPECT_TRUE(Definitions[1][5189].empty());
     // reculer has class 3 but no pronominal definition: the class does not imply one.
-    EXPECT_EQ(UsageClass(5123), 3);
+    EXPECT_EQ(lexicontest::ListedClass(5123), 3);
     EXPECT_TRUE(Definitions[2][5123].empty());
 }
 

@@ -114,8 +114,8 @@ TEST(Entries5501to6468Test, EachChunkHasItsSpreadOfModelsClassesAndDefinitions)
         int both = 0, plainOnly = 0, pronominalOnly = 0, neither = 0;
         for (int i = chunk.first; i <= chunk.last; ++i)
         {
-            ++models[ConjugationModel(i)];
-            ++classes[UsageClass(i)];
+            ++models[lexicontest::ListedModel(i)];
+            ++classes[lexicontest::ListedClass(i)];
             const bool plain = !Definitions[1][i].empty();
             const bool pronominal = !Definitions[2][i].empty();
             both += plain && pronominal;
@@ -252,8 +252,8 @@ TEST(Entries5501to6468Test, NearIdenticalInfinitivesAreSeparateEntries)
     for (const NamedEntry& entry : NamedEntries)
     {
         EXPECT_EQ(Utf8(Infinitives[entry.verb]), Utf8(entry.infinitive)) << entry.verb;
-        EXPECT_EQ(ConjugationModel(entry.verb), entry.model) << entry.verb;
-        EXPECT_EQ(UsageClass(entry.verb), entry.usageClass) << entry.verb;
+        EXPECT_EQ(lexicontest::ListedModel(entry.verb), entry.model) << entry.verb;
+        EXPECT_EQ(lexicontest::ListedClass(entry.verb), entry.usageClass) << entry.verb;
     }
     EXPECT_NE(Infinitives[5584], Infinitives[5585]);
     EXPECT_NE(Infinitives[6026], Infinitives[6027]);
@@ -275,14 +275,14 @@ TEST(Entries5501to6468Test, RareModelsBelongOnlyToTheirVerbs)
     for (const auto& [model, holders] : rareModels)
     {
         for (int i = 1; i <= VerbCount; ++i)
-            if (ConjugationModel(i) == model)
+            if (lexicontest::ListedModel(i) == model)
             {
                 EXPECT_TRUE(holders.count(i)) << i << " " << Utf8(Infinitives[i]) << " model " << model;
             }
         for (int i : holders)
             if (i >= First)
             {
-                EXPECT_EQ(ConjugationModel(i), model) << i;
+                EXPECT_EQ(lexicontest::ListedModel(i), model) << i;
             }
     }
 }
@@ -396,11 +396,11 @@ TEST(Entries5501to6468Test, PronominalDefinitionsOfTheLastChunkBelongToPronomina
     std::map<int, int> classes;
     for (int i = 6251; i <= Last; ++i)
         if (!Definitions[2][i].empty())
-            ++classes[UsageClass(i)];
+            ++classes[lexicontest::ListedClass(i)];
     EXPECT_EQ(classes, (std::map<int, int>{{3, 14}, {4, 1}, {6, 1}, {8, 1}}));
-    EXPECT_EQ(UsageClass(6447), 4); // vouloir
-    EXPECT_EQ(UsageClass(6368), 6); // venir
-    EXPECT_EQ(UsageClass(6401), 8); // vieillir
+    EXPECT_EQ(lexicontest::ListedClass(6447), 4); // vouloir
+    EXPECT_EQ(lexicontest::ListedClass(6368), 6); // venir
+    EXPECT_EQ(lexicontest::ListedClass(6401), 8); // vieillir
 }
 
 } // namespace
