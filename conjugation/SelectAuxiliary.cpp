@@ -121,7 +121,11 @@ void LoadAuxiliaryForClass(int usageClass, std::int16_t verb)
         PersonCode() = 5;
         break;
     case 5:
-        SetAuxiliaryPronominalOrAvoir();
+        // falloir is pronominal only as "il s'en faut".
+        if (pronominal && InfinitiveOf(verb) == u"falloir")
+            SetAuxiliarySenAller();
+        else
+            SetAuxiliaryPronominalOrAvoir();
         PersonCode() = 3;
         break;
     case 6:

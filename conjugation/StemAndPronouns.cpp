@@ -54,9 +54,15 @@ void AttachStemAndReflexive()
         CompoundForms[43].clear();
     }
 
+    // The circumflex of dû, mû and crû marks the masculine singular alone: the plural is
+    // "dus", "mus", "crus".
     std::u16string& plural = ParticipleForms[2];
     if (UsesEtre != 0 && !plural.empty() && plural.back() != u's')
+    {
+        if (plural.back() == u'û')
+            plural.back() = u'u';
         plural.push_back(u's');
+    }
 }
 
 void AddPronounsAndCompounds()

@@ -182,3 +182,10 @@ TEST(ConjugateVerbTest, AVerbOutsideTheLexiconLeavesNothingOfThePreviousOne)
     for (int model : {-5, 0, 63, 64, 79, 1000})
         RunModelProcedure(model, FindVerb(u"abaisser"));
 }
+
+TEST(ConjugateVerbTest, FalloirIsPronominalOnlyWithEn)
+{
+    Conjugate(u"falloir", 1);
+    ExpectSimple({{1, u""}, {3, u"il s'en faut"}, {9, u"il s'en fallait"}, {27, u"qu'il s'en faille"}});
+    ExpectCompound({{3, u"il s'en est fallu"}, {47, u"il s'en fût fallu"}});
+}
