@@ -1,0 +1,256 @@
+// Controls with the old platform's event rules.
+#include "platform/Controls.h"
+
+#include "platform/Twips.h"
+
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSignalBlocker>
+
+namespace platform
+{
+
+void PlaceTwips(QWidget* control, double left, double top, double width, double height)
+{
+    control->setGeometry(TwipRect(left, top, width, height));
+}
+
+RibbonButton::RibbonButton(QWidget* parent, const QString& name) : QToolButton(parent)
+{
+    setObjectName(name);
+    setCheckable(true);
+    setAutoRaise(false);
+    setToolButtonStyle(Qt::ToolButtonIconOnly);
+}
+
+void RibbonButton::SetValue(bool down)
+{
+    if (down == value_)
+        return;
+    value_ = down;
+    {
+        const QSignalBlocker blocker(this);
+        setChecked(down);
+    }
+    if (down && partner_ != nullptr && partner_->Value())
+        partner_->SetValue(false);
+    if (onClick)
+        onClick(down);
+}
+
+void RibbonButton::SetPicture(const QPixmap& picture)
+{
+    setIcon(QIcon(picture));
+    setIconSize(picture.isNull() ? QSize() : picture.size());
+}
+
+void RibbonButton::nextCheckState()
+{
+    // A user's click toggles, except that a grouped button that is down stays down.
+    if (partner_ != nullptr && value_)
+    {
+        const QSignalBlocker blocker(this);
+        setChecked(true);
+        return;
+    }
+    SetValue(!value_);
+}
+
+void RibbonButton::mousePressEvent(QMouseEvent* event)
+{
+    if (onMouseDown)
+        onMouseDown(event->button());
+    if (event->button() == Qt::LeftButton)
+        QToolButton::mousePressEvent(event);
+    else
+        event->accept();
+}
+
+ComboBox::ComboBox(QWidget* parent, const QString& name) : QComboBox(parent)
+{
+    setObjectName(name);
+    setEditable(true);
+    setCompleter(nullptr);
+    setInsertPolicy(QComboBox::NoInsert);
+    setMaxVisibleItems(20);
+    // The user's typing raises Change; picking an entry from the list raises Click.
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString&) { RaiseChange(); });
+    connect(this, &QComboBox::activated, this, [this](int) {
+        lastText_ = currentText();
+        if (onClick)
+            onClick();
+    });
+}
+
+void ComboBox::SetListIndex(int index)
+{
+    {
+        const QSignalBlocker blocker(this);
+        setCurrentIndex(index);
+        if (index < 0)
+            setEditText(lastText_);
+    }
+    lastText_ = currentText();
+    if (onClick)
+        onClick();
+}
+
+void ComboBox::SetText(const QString& text)
+{
+    if (text == currentText())
+        return;
+    {
+        const QSignalBlocker blocker(this);
+        setEditText(text);
+    }
+    RaiseChange();
+}
+
+void ComboBox::ReplaceSelection(const QString& text)
+{
+    {
+        const QSignalBlocker blocker(this);
+        lineEdit()->insert(text);
+    }
+    RaiseChange();
+}
+
+void ComboBox::RaiseChange()
+{
+    // A text that is no list entry leaves no entry selected.
+    const int match = findText(currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (match != currentIndex() && match < 0)
+    {
+        const QSignalBlocker blocker(this);
+        const QString text = currentText();
+        const int cursor = lineEdit()->cursorPosition();
+        setCurrentIndex(-1);
+        setEditText(text);
+        lineEdit()->setCursorPosition(cursor);
+    }
+    lastText_ = currentText();
+    if (onChange)
+        onChange();
+}
+
+PictureBox::PictureBox(QWidget* parent, const QString& name) : QWidget(parent), backColor_(palette().window().color())
+{
+    setObjectName(name);
+}
+
+void PictureBox::SetBackColor(const QColor& color)
+{
+    backColor_ = color;
+    Cls();
+}
+
+void PictureBox::Cls()
+{
+    image_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    image_.fill(backColor_);
+    drawn_.clear();
+    currentX = 0;
+    currentY = 0;
+    update();
+}
+
+double PictureBox::TextWidth(const QString& text) const
+{
+    return PixelsToTwipsX(QFontMetrics(font()).horizontalAdvance(text));
+}
+
+double PictureBox::TextHeight(const QString& text) const
+{
+    // One line-height definition everywhere: the font's height, whatever the text.
+    Q_UNUSED(text);
+    return PixelsToTwipsY(QFontMetrics(font()).height());
+}
+
+void PictureBox::Print(const QString& text)
+{
+    if (image_.isNull())
+        Cls();
+    {
+        QPainter painter(&image_);
+        painter.setFont(font());
+        painter.setPen(foreColor);
+        const QFontMetrics metrics(font());
+        painter.drawText(QPoint(TwipsToPixelsX(currentX), TwipsToPixelsY(currentY) + metrics.ascent()), text);
+    }
+    drawn_.push_back({text, currentX, currentY, font().bold(), foreColor});
+    currentY += TextHeight(text);
+    currentX = 0;
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), backColor_);
+    if (!image_.isNull())
+        painter.drawImage(0, 0, image_);
+}
+
+void PictureBox::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // Keep the drawing when the surface grows.
+    if (image_.isNull() || (image_.width() >= width() && image_.height() >= height()))
+        return;
+    QImage larger(image_.size().expandedTo(size()), QImage::Format_ARGB32_Premultiplied);
+    larger.fill(backColor_);
+    QPainter(&larger).drawImage(0, 0, image_);
+    image_ = larger;
+}
+
+ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget* parent, const QString& name)
+    : QScrollBar(orientation, parent)
+{
+    setObjectName(name);
+    connect(this, &QScrollBar::valueChanged, this, [this](int) {
+        if (settingByCode_)
+            return;
+        if (isSliderDown())
+        {
+            if (onScroll)
+                onScroll();
+        }
+        else if (onChange)
+            onChange();
+    });
+    connect(this, &QScrollBar::sliderReleased, this, [this]() {
+        if (onChange)
+            onChange();
+    });
+}
+
+void ScrollBar::SetValue(int value)
+{
+    const int old = this->value();
+    settingByCode_ = true;
+    setValue(value);
+    settingByCode_ = false;
+    if (this->value() != old && onChange)
+        onChange();
+}
+
+TabStrip::TabStrip(QWidget* parent, const QString& name) : QTabBar(parent)
+{
+    setObjectName(name);
+    connect(this, &QTabBar::currentChanged, this, [this](int) {
+        if (!selectingByCode_ && onClick)
+            onClick();
+    });
+}
+
+void TabStrip::SelectTab(int index)
+{
+    selectingByCode_ = true;
+    setCurrentIndex(index);
+    selectingByCode_ = false;
+    if (onClick)
+        onClick();
+}
+
+} // namespace platform

@@ -1,0 +1,108 @@
+// Message boxes, common dialogs and help calls. Each goes through here so that tests can
+// script the next answer and record what was shown: with scripting on, nothing ever blocks.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform
+{
+
+enum class MessageButtons
+{
+    Ok,
+    YesNoCancel,
+};
+
+enum class MessageIcon
+{
+    None,
+    Exclamation,
+    Information,
+};
+
+enum class MessageAnswer
+{
+    Ok,
+    Yes,
+    No,
+    Cancel,
+};
+
+struct ShownMessage
+{
+    std::u16string text;
+    std::u16string title;
+    MessageButtons buttons;
+    MessageIcon icon;
+};
+
+// The title of the program's message boxes (the conjugator's AppTitle, "Memorel" in the drill).
+void SetApplicationTitle(const std::u16string& title);
+const std::u16string& ApplicationTitle();
+
+// Shows a modal message box; returns the button the user chose.
+MessageAnswer MessageBox(const std::u16string& text, const std::u16string& title,
+                         MessageButtons buttons = MessageButtons::Ok, MessageIcon icon = MessageIcon::None);
+
+// The font dialog: starts from name and size; on OK they hold the user's choice.
+bool ChooseFont(std::u16string& name, double& size);
+
+// The colour dialog, colours as 0xBBGGRR.
+bool ChooseColor(std::uint32_t& color);
+
+// The printer set-up dialog; false when there is no printer or the user cancelled.
+bool ShowPrinterSetup();
+
+// Help calls: the contents, the keyword search, or one topic by number.
+enum class HelpCommand
+{
+    Contents,
+    Search,
+    Topic,
+};
+
+struct HelpCall
+{
+    std::filesystem::path file;
+    HelpCommand command;
+    int topic;
+};
+
+// Opens the help file with the desktop's viewer when it exists; otherwise says which file and
+// topic are missing. Never ends the program.
+void ShowHelp(const std::filesystem::path& file, HelpCommand command, int topic = 0);
+
+// Scripting for tests. While scripting is on, a dialog with no scripted answer takes its
+// default (OK, Cancel, or "not accepted") at once.
+namespace script
+{
+
+void SetScripted(bool on);
+bool IsScripted();
+
+void NextMessageAnswer(MessageAnswer answer);
+struct FontAnswer
+{
+    bool accepted;
+    std::u16string name;
+    double size;
+};
+void NextFontAnswer(FontAnswer answer);
+void NextColorAnswer(bool accepted, std::uint32_t color);
+void NextPrinterSetupAnswer(bool accepted);
+
+// What was shown, oldest first.
+std::vector<ShownMessage>& Messages();
+std::vector<HelpCall>& HelpCalls();
+
+// Clears every queue and record.
+void Reset();
+
+} // namespace script
+
+} // namespace platform

@@ -1,0 +1,154 @@
+// The window life cycle.
+#include "platform/Form.h"
+
+#include "platform/Dialogs.h"
+#include "platform/EventLoop.h"
+#include "platform/Twips.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+
+#include <deque>
+
+namespace platform
+{
+
+namespace
+{
+std::deque<std::function<void(Form&)>> ModalActions;
+} // namespace
+
+Form::Form(QWidget* owner) : QWidget(owner, Qt::Window)
+{
+}
+
+Form::~Form() = default;
+
+void Form::Load()
+{
+    if (loaded_)
+        return;
+    loaded_ = true;
+    OnLoad();
+}
+
+bool Form::Unload()
+{
+    if (!loaded_)
+        return true;
+    if (!OnQueryUnload())
+        return false;
+    loaded_ = false;
+    OnUnload();
+    hide();
+    if (modalLoop_ != nullptr)
+        modalLoop_->quit();
+    return true;
+}
+
+void Form::Show()
+{
+    Load();
+    if (loaded_)
+        show();
+}
+
+void Form::ShowModal()
+{
+    Load();
+    if (!loaded_)
+        return;
+    if (script::IsScripted())
+    {
+        if (!ModalActions.empty())
+        {
+            auto action = std::move(ModalActions.front());
+            ModalActions.pop_front();
+            action(*this);
+        }
+        Unload();
+        return;
+    }
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    while (loaded_ && !ProgramEnding())
+        loop.exec();
+    modalLoop_ = nullptr;
+    setWindowModality(Qt::NonModal);
+}
+
+void Form::MoveTwips(double left, double top, double width, double height)
+{
+    setGeometry(TwipsToPixelsX(left), TwipsToPixelsY(top), TwipsToPixelsX(width), TwipsToPixelsY(height));
+}
+
+void Form::MoveTwips(double left, double top)
+{
+    move(TwipsToPixelsX(left), TwipsToPixelsY(top));
+}
+
+double Form::LeftTwips() const
+{
+    return PixelsToTwipsX(geometry().x());
+}
+
+double Form::TopTwips() const
+{
+    return PixelsToTwipsY(geometry().y());
+}
+
+double Form::WidthTwips() const
+{
+    return PixelsToTwipsX(width());
+}
+
+double Form::HeightTwips() const
+{
+    return PixelsToTwipsY(height());
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    // The window is never destroyed by closing: closing unloads it, unless its QueryUnload
+    // handler keeps it.
+    event->ignore();
+    Unload();
+}
+
+void Form::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (loaded_)
+        OnResize();
+}
+
+void Form::keyPressEvent(QKeyEvent* event)
+{
+    // Escape does not close a window here; only its own buttons do.
+    if (event->key() == Qt::Key_Escape)
+    {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+namespace script
+{
+
+void NextModal(std::function<void(Form&)> action)
+{
+    ModalActions.push_back(std::move(action));
+}
+
+void ClearModals()
+{
+    ModalActions.clear();
+}
+
+} // namespace script
+
+} // namespace platform
