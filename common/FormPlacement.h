@@ -1,0 +1,24 @@
+// Placing real windows: the geometry of WindowPlacement.h applied to forms and the screen,
+// and the window metrics read from the platform.
+#pragma once
+
+#include "common/WindowPlacement.h"
+
+namespace platform
+{
+class Form;
+}
+
+namespace common
+{
+
+// Moves the form so that its centre is the owner's centre.
+void CenterForm(platform::Form& form, const platform::Form& owner);
+// Moves the form wholly onto the screen.
+void KeepFormOnScreen(platform::Form& form);
+// Centred over the owner, or over the screen when there is none, then kept on the screen.
+void CenterAndKeepFormOnScreen(platform::Form& form, const platform::Form* owner);
+// Sets MenuHeight and the other metrics: the real menu bar's height, the frame parts as 0.
+void ReadSystemMetrics();
+
+} // namespace common
