@@ -5,32 +5,10 @@
 #include <gtest/gtest.h>
 
 using namespace conjugation;
+using namespace enginetest;
 using enginetest::Conjugate;
 using enginetest::FindVerb;
 using enginetest::Utf8;
-
-namespace
-{
-
-struct CellCase
-{
-    int cell;
-    std::u16string form;
-};
-
-void ExpectSimple(std::initializer_list<CellCase> cases)
-{
-    for (const CellCase& c : cases)
-        EXPECT_EQ(Utf8(SimpleForms[c.cell]), Utf8(c.form)) << "SimpleForms " << c.cell;
-}
-
-void ExpectCompound(std::initializer_list<CellCase> cases)
-{
-    for (const CellCase& c : cases)
-        EXPECT_EQ(Utf8(CompoundForms[c.cell]), Utf8(c.form)) << "CompoundForms " << c.cell;
-}
-
-} // namespace
 
 TEST(ConjugateVerbTest, AbaisserPlainGivesTheWholeTable)
 {

@@ -7,6 +7,8 @@
 #include "conjugation/MainWindowButtons.h"
 #include "lexicon/VerbLexicon.h"
 
+#include "../lexicon/LexiconTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,11 +17,11 @@
 namespace enginetest
 {
 
-inline void EnsureLexiconLoaded()
-{
-    if (lexicon::VerbCount == 0)
-        lexicon::LoadVerbLexicon();
-}
+using lexicontest::EnsureLexiconLoaded;
+using lexicontest::Utf8;
+using conjugation::CompoundForms;
+using conjugation::ParticipleForms;
+using conjugation::SimpleForms;
 
 // The first lexicon index whose infinitive is exactly this text; 0 when none.
 inline std::int16_t FindVerb(const std::u16string& infinitive)
@@ -29,28 +31,6 @@ inline std::int16_t FindVerb(const std::u16string& infinitive)
         if (lexicon::Infinitives[i] == infinitive)
             return static_cast<std::int16_t>(i);
     return 0;
-}
-
-inline std::string Utf8(const std::u16string& text)
-{
-    std::string out;
-    for (char16_t c : text)
-    {
-        if (c < 0x80)
-            out += static_cast<char>(c);
-        else if (c < 0x800)
-        {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-        else
-        {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
 }
 
 // Conjugates the verb with no main window; asserts that the verb exists.
@@ -139,5 +119,99 @@ public:
     explicit ScopedButtons(conjugation::MainWindowButtons& buttons) { conjugation::SetMainWindowButtons(&buttons); }
     ~ScopedButtons() { conjugation::SetMainWindowButtons(nullptr); }
 };
+
+// Expected forms by cell, for the tables of the last conjugation.
+struct CellCase
+{
+    int cell;
+    std::u16string form;
+};
+
+inline void ExpectSimple(std::initializer_list<CellCase> cases)
+{
+    for (const CellCase& c : cases)
+        EXPECT_EQ(Utf8(SimpleForms[c.cell]), Utf8(c.form)) << "SimpleForms " << c.cell;
+}
+
+inline void ExpectCompound(std::initializer_list<CellCase> cases)
+{
+    for (const CellCase& c : cases)
+        EXPECT_EQ(Utf8(CompoundForms[c.cell]), Utf8(c.form)) << "CompoundForms " << c.cell;
+}
+
+// Expected forms of several verbs, each conjugated before its cell is read.
+struct FormCase
+{
+    std::u16string infinitive;
+    int pronominal;
+    int cell;
+    std::u16string form;
+};
+
+inline void ExpectSimpleForms(std::initializer_list<FormCase> cases)
+{
+    for (const FormCase& c : cases)
+    {
+        Conjugate(c.infinitive, c.pronominal);
+        EXPECT_EQ(Utf8(SimpleForms[c.cell]), Utf8(c.form)) << Utf8(c.infinitive) << " SimpleForms " << c.cell;
+    }
+}
+
+inline void ExpectCompoundForms(std::initializer_list<FormCase> cases)
+{
+    for (const FormCase& c : cases)
+    {
+        Conjugate(c.infinitive, c.pronominal);
+        EXPECT_EQ(Utf8(CompoundForms[c.cell]), Utf8(c.form)) << Utf8(c.infinitive) << " CompoundForms " << c.cell;
+    }
+}
+
+// One or two cells of every tense: il, nous and ils of the présent, nous of the imparfait, il and
+// nous of the passé simple, je of the futur, qu'il and qu'ils of the présent du subjonctif,
+// qu'il of the imparfait du subjonctif, vous of the conditionnel and the participe présent;
+// the thirteenth form is the participle line.
+constexpr int ProbeCells[] = {3, 4, 6, 10, 15, 16, 19, 27, 30, 33, 41, 43};
+
+struct ProbeRow
+{
+    std::u16string verb;
+    std::array<std::u16string, 13> forms;
+};
+
+inline void ExpectProbe(const ProbeRow& row)
+{
+    SCOPED_TRACE(Utf8(row.verb));
+    Conjugate(row.verb);
+    for (std::size_t i = 0; i < std::size(ProbeCells); ++i)
+        EXPECT_EQ(Utf8(SimpleForms[ProbeCells[i]]), Utf8(row.forms[i])) << "SimpleForms " << ProbeCells[i];
+    EXPECT_EQ(Utf8(ParticipleForms[4]), Utf8(row.forms[12])) << "participle line";
+}
+
+inline void ExpectCells(const std::array<std::u16string, 51>& table, int first, std::initializer_list<std::u16string> forms)
+{
+    int cell = first;
+    for (const std::u16string& form : forms)
+    {
+        EXPECT_EQ(Utf8(table[cell]), Utf8(form)) << "cell " << cell;
+        ++cell;
+    }
+}
+
+inline void ExpectSimple(int first, std::initializer_list<std::u16string> forms)
+{
+    int cell = first;
+    for (const std::u16string& form : forms)
+    {
+        EXPECT_EQ(Utf8(SimpleForms[cell]), Utf8(form)) << "SimpleForms " << cell;
+        ++cell;
+    }
+}
+
+// Every simple form, with pronouns, as the driver leaves it.
+inline void ExpectSimpleTable(const std::u16string (&expected)[44])
+{
+    for (int cell = 1; cell <= 43; ++cell)
+        EXPECT_EQ(Utf8(SimpleForms[cell]), Utf8(expected[cell])) << "SimpleForms " << cell;
+}
 
 } // namespace enginetest

@@ -8,37 +8,13 @@
 #include <vector>
 
 using namespace conjugation;
+using namespace enginetest;
 using enginetest::Conjugate;
 using enginetest::FindVerb;
 using enginetest::Utf8;
 
 namespace
 {
-
-struct CellCase
-{
-    int cell;
-    std::u16string form;
-};
-
-void ExpectSimple(std::initializer_list<CellCase> cases)
-{
-    for (const CellCase& c : cases)
-        EXPECT_EQ(Utf8(SimpleForms[c.cell]), Utf8(c.form)) << "SimpleForms " << c.cell;
-}
-
-void ExpectCompound(std::initializer_list<CellCase> cases)
-{
-    for (const CellCase& c : cases)
-        EXPECT_EQ(Utf8(CompoundForms[c.cell]), Utf8(c.form)) << "CompoundForms " << c.cell;
-}
-
-// Every simple form, with pronouns, as the driver leaves it.
-void ExpectWholeTable(const std::u16string (&expected)[44])
-{
-    for (int cell = 1; cell <= 43; ++cell)
-        EXPECT_EQ(Utf8(SimpleForms[cell]), Utf8(expected[cell])) << "SimpleForms " << cell;
-}
 
 // The lexicon index of the entry with this infinitive and this model; 0 when none.
 std::int16_t FindVerbOfModel(const std::u16string& infinitive, int model)
@@ -174,7 +150,7 @@ TEST(ModelsIrTest, TenirHasTheShortestStem)
         u"ils tiendraient",
         u"tenant",
     };
-    ExpectWholeTable(expected);
+    ExpectSimpleTable(expected);
     EXPECT_EQ(Utf8(ParticipleForms[4]), "tenu, ue");
     ExpectCompound({{1, u"j'ai tenu"}, {4, u"nous avons tenu"}});
 }
@@ -196,7 +172,7 @@ TEST(ModelsIrTest, MourirHasItsOwnPluralParticiple)
         u"je mourrais", u"tu mourrais", u"il mourrait", u"nous mourrions", u"vous mourriez", u"ils mourraient",
         u"mourant",
     };
-    ExpectWholeTable(expected);
+    ExpectSimpleTable(expected);
     EXPECT_EQ(Utf8(ParticipleForms[2]), "morts");
     EXPECT_EQ(Utf8(ParticipleForms[4]), "mort, te");
     ExpectCompound({{1, u"je suis mort"}, {4, u"nous sommes morts"}, {36, u"qu'ils fussent morts"},
@@ -221,7 +197,7 @@ TEST(ModelsIrTest, MaudireConjugatesOnMaud)
         u"ils maudiraient",
         u"maudissant",
     };
-    ExpectWholeTable(expected);
+    ExpectSimpleTable(expected);
     EXPECT_EQ(Utf8(ParticipleForms[4]), "maudit, ite");
     ExpectCompound({{1, u"j'ai maudit"}, {44, u"avoir maudit"}});
 }

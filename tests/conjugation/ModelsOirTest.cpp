@@ -9,40 +9,10 @@
 #include <utility>
 
 using namespace conjugation;
+using namespace enginetest;
 using enginetest::Conjugate;
 using enginetest::FindVerb;
 using enginetest::Utf8;
-
-namespace
-{
-
-struct FormCase
-{
-    std::u16string infinitive;
-    int pronominal;
-    int cell;
-    std::u16string form;
-};
-
-void ExpectSimpleForms(std::initializer_list<FormCase> cases)
-{
-    for (const FormCase& c : cases)
-    {
-        Conjugate(c.infinitive, c.pronominal);
-        EXPECT_EQ(Utf8(SimpleForms[c.cell]), Utf8(c.form)) << Utf8(c.infinitive) << " SimpleForms " << c.cell;
-    }
-}
-
-void ExpectCompoundForms(std::initializer_list<FormCase> cases)
-{
-    for (const FormCase& c : cases)
-    {
-        Conjugate(c.infinitive, c.pronominal);
-        EXPECT_EQ(Utf8(CompoundForms[c.cell]), Utf8(c.form)) << Utf8(c.infinitive) << " CompoundForms " << c.cell;
-    }
-}
-
-} // namespace
 
 TEST(ModelsOirTest, EveryModelGivesItsFormsInEveryTense)
 {

@@ -10,54 +10,9 @@
 #include <utility>
 
 using namespace conjugation;
+using namespace enginetest;
 using enginetest::Conjugate;
 using enginetest::Utf8;
-
-namespace
-{
-
-// One or two cells of every tense: il, nous and ils of the présent, nous of the imparfait, il and
-// nous of the passé simple, je of the futur, qu'il and qu'ils of the présent du subjonctif,
-// qu'il of the imparfait du subjonctif, vous of the conditionnel and the participe présent;
-// the thirteenth form is the participle line.
-constexpr int ProbeCells[] = {3, 4, 6, 10, 15, 16, 19, 27, 30, 33, 41, 43};
-
-struct ProbeRow
-{
-    std::u16string verb;
-    std::array<std::u16string, 13> forms;
-};
-
-void ExpectProbe(const ProbeRow& row)
-{
-    SCOPED_TRACE(Utf8(row.verb));
-    Conjugate(row.verb);
-    for (std::size_t i = 0; i < std::size(ProbeCells); ++i)
-        EXPECT_EQ(Utf8(SimpleForms[ProbeCells[i]]), Utf8(row.forms[i])) << "SimpleForms " << ProbeCells[i];
-    EXPECT_EQ(Utf8(ParticipleForms[4]), Utf8(row.forms[12])) << "participle line";
-}
-
-void ExpectCells(const std::array<std::u16string, 51>& table, int first, std::initializer_list<std::u16string> forms)
-{
-    int cell = first;
-    for (const std::u16string& form : forms)
-    {
-        EXPECT_EQ(Utf8(table[cell]), Utf8(form)) << "cell " << cell;
-        ++cell;
-    }
-}
-
-void ExpectSimple(int first, std::initializer_list<std::u16string> forms)
-{
-    int cell = first;
-    for (const std::u16string& form : forms)
-    {
-        EXPECT_EQ(Utf8(SimpleForms[cell]), Utf8(form)) << "SimpleForms " << cell;
-        ++cell;
-    }
-}
-
-} // namespace
 
 TEST(ModelsReFirstTest, EveryModelWritesItsEndingsOnItsStem)
 {

@@ -10,44 +10,13 @@
 #include <utility>
 
 using namespace conjugation;
+using namespace enginetest;
 using enginetest::Conjugate;
 using enginetest::FindVerb;
 using enginetest::Utf8;
 
 namespace
 {
-
-struct FormCase
-{
-    std::u16string infinitive;
-    int pronominal;
-    int cell;
-    std::u16string form;
-};
-
-void ExpectSimpleForms(std::initializer_list<FormCase> cases)
-{
-    for (const FormCase& c : cases)
-    {
-        Conjugate(c.infinitive, c.pronominal);
-        EXPECT_EQ(Utf8(SimpleForms[c.cell]), Utf8(c.form)) << Utf8(c.infinitive) << " SimpleForms " << c.cell;
-    }
-}
-
-void ExpectCompoundForms(std::initializer_list<FormCase> cases)
-{
-    for (const FormCase& c : cases)
-    {
-        Conjugate(c.infinitive, c.pronominal);
-        EXPECT_EQ(Utf8(CompoundForms[c.cell]), Utf8(c.form)) << Utf8(c.infinitive) << " CompoundForms " << c.cell;
-    }
-}
-
-void ExpectSimpleTable(const std::u16string (&expected)[44])
-{
-    for (int cell = 1; cell <= 43; ++cell)
-        EXPECT_EQ(Utf8(SimpleForms[cell]), Utf8(expected[cell])) << "SimpleForms " << cell;
-}
 
 // A verb with no past participle: every compound tense shows "N'existe pas" in its
 // person-3 row and nothing else, and there is no participle line.
