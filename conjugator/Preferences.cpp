@@ -1,0 +1,397 @@
+// The preferences values, the reader and writer of their 17-line file, and where it lives.
+#include "conjugator/Preferences.h"
+
+#include "common/Utf8Text.h"
+#include "conjugation/EngineState.h"
+#include "lexicon/VerbLexicon.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <vector>
+
+namespace conjugator
+{
+
+std::int16_t LastVerb = 1;
+std::int16_t SavePreferencesOnExit = -1;
+WindowRectangle MainWindowPlacement;
+std::int16_t ScreenMode = 1;
+std::u16string TableFontName = u"MS Sans Serif";
+float TableFontSize = 9;
+std::uint32_t FindWhatColor = 255;
+std::uint32_t AndColor = 16711680;
+bool SpareFlagA = true;
+bool SpareFlagB = false;
+
+namespace
+{
+
+// The largest font size the font dialog offers; anything above is not a size we wrote.
+constexpr float LargestFontSize = 1638;
+constexpr std::uint32_t LargestColor = 0xFFFFFF;
+// A preferences file is a few hundred bytes; a far larger file is not one of ours.
+constexpr std::size_t LargestFileSize = 64 * 1024;
+
+// Everything the file holds, gathered before any module value changes so that a fault on a
+// late line still leaves every value at its default.
+struct PreferenceValues
+{
+    std::int16_t LastVerb = 1;
+    int SpellingVariant = 0;
+    int PronominalMode = 0;
+    int AuxiliaryChoice = 0;
+    std::int16_t SavePreferencesOnExit = -1;
+    WindowRectangle Placement;
+    std::int16_t ScreenMode = 1;
+    std::u16string TableFontName = u"MS Sans Serif";
+    float TableFontSize = 9;
+    std::uint32_t FindWhatColor = 255;
+    std::uint32_t AndColor = 16711680;
+    bool SpareFlagA = true;
+    bool SpareFlagB = false;
+};
+
+PreferenceValues DefaultValues(double screenWidth, double screenHeight)
+{
+    PreferenceValues values;
+    const std::int16_t width = std::max<std::int16_t>(1, RoundToInt16(screenWidth - 1000));
+    const std::int16_t height = std::max<std::int16_t>(1, RoundToInt16(screenHeight - 1000));
+    values.Placement.Width = width;
+    values.Placement.Height = height;
+    values.Placement.Left = RoundToInt16(screenWidth / 2 - width / 2.0);
+    values.Placement.Top = RoundToInt16(screenHeight / 2 - height / 2.0);
+    return values;
+}
+
+void StoreValues(const PreferenceValues& values)
+{
+    LastVerb = values.LastVerb;
+    conjugation::SpellingVariant = values.SpellingVariant;
+    conjugation::PronominalMode = values.PronominalMode;
+    conjugation::AuxiliaryChoice = values.AuxiliaryChoice;
+    SavePreferencesOnExit = values.SavePreferencesOnExit;
+    MainWindowPlacement = values.Placement;
+    ScreenMode = values.ScreenMode;
+    TableFontName = values.TableFontName;
+    TableFontSize = values.TableFontSize;
+    FindWhatColor = values.FindWhatColor;
+    AndColor = values.AndColor;
+    SpareFlagA = values.SpareFlagA;
+    SpareFlagB = values.SpareFlagB;
+}
+
+// The lines of the text without their ends; CR LF, LF and CR all end a line.
+std::vector<std::string_view> SplitLines(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    while (!text.empty())
+    {
+        const std::size_t end = text.find_first_of("\r\n");
+        lines.push_back(text.substr(0, end));
+        if (end == std::string_view::npos)
+            break;
+        const std::size_t next =
+            (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? end + 2 : end + 1;
+        text.remove_prefix(next);
+    }
+    return lines;
+}
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+std::string_view TrimBlanks(std::string_view s)
+{
+    while (!s.empty() && IsBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+// The value of a line: blanks around it are ignored and a comma ends it; a value that begins
+// with a double quote runs to the next double quote.
+std::string_view FieldOf(std::string_view line)
+{
+    line = TrimBlanks(line);
+    if (!line.empty() && line.front() == '"')
+    {
+        line.remove_prefix(1);
+        return line.substr(0, line.find('"'));
+    }
+    return TrimBlanks(line.substr(0, line.find(',')));
+}
+
+// A decimal number, read the same way in every locale. Nothing for an empty field or one with
+// anything after the number.
+template <typename Number> std::optional<Number> ParseNumber(std::string_view field)
+{
+    if (!field.empty() && field.front() == '+')
+        field.remove_prefix(1);
+    Number value{};
+    const char* const last = field.data() + field.size();
+    const auto [end, error] = std::from_chars(field.data(), last, value);
+    if (error != std::errc() || end != last || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+// A whole number within [lowest, highest]; "3.0" counts as whole.
+std::optional<long> ParseWhole(std::string_view field, long lowest, long highest)
+{
+    const std::optional<double> value = ParseNumber<double>(field);
+    if (!value || *value != std::trunc(*value) || *value < lowest || *value > highest)
+        return std::nullopt;
+    return static_cast<long>(*value);
+}
+
+std::optional<std::int16_t> ParseInt16(std::string_view field, long lowest = -32768, long highest = 32767)
+{
+    const std::optional<long> value = ParseWhole(field, lowest, highest);
+    if (!value)
+        return std::nullopt;
+    return static_cast<std::int16_t>(*value);
+}
+
+std::optional<PreferenceValues> ParsePreferences(std::string_view text, std::u16string_view appTitle)
+{
+    // An editor may have put a byte-order mark in front.
+    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(ByteOrderMark))
+        text.remove_prefix(ByteOrderMark.size());
+
+    const std::vector<std::string_view> lines = SplitLines(text);
+    if (lines.size() < PreferencesLineCount)
+        return std::nullopt;
+    // Lines are numbered from 1 as in the file.
+    const auto field = [&](int line) { return FieldOf(lines[line - 1]); };
+
+    if (lines[0] != "[" + common::EncodeUtf8(appTitle) + "]")
+        return std::nullopt;
+
+    PreferenceValues values;
+    const auto verb = ParseInt16(field(2), 1, lexicon::LexiconSize);
+    const auto spelling = ParseWhole(field(3), 0, 1);
+    const auto pronominal = ParseWhole(field(4), 0, 1);
+    const auto auxiliary = ParseWhole(field(5), 0, 1);
+    const auto width = ParseInt16(field(7), 1);
+    const auto height = ParseInt16(field(8), 1);
+    const auto left = ParseInt16(field(9));
+    const auto top = ParseInt16(field(10));
+    const auto screenMode = ParseInt16(field(11));
+    const auto fontName = common::DecodeUtf8(field(12));
+    const auto fontSize = ParseNumber<float>(field(13));
+    const auto findColor = ParseWhole(field(14), 0, LargestColor);
+    const auto andColor = ParseWhole(field(15), 0, LargestColor);
+    if (!verb || !spelling || !pronominal || !auxiliary || !width || !height || !left || !top ||
+        !screenMode || !fontName || !fontSize || *fontSize <= 0 || *fontSize > LargestFontSize ||
+        !findColor || !andColor)
+        return std::nullopt;
+
+    values.LastVerb = *verb;
+    values.SpellingVariant = static_cast<int>(*spelling);
+    values.PronominalMode = static_cast<int>(*pronominal);
+    values.AuxiliaryChoice = static_cast<int>(*auxiliary);
+    values.SavePreferencesOnExit = field(6) == "1" ? -1 : 0;
+    values.Placement = WindowRectangle{*left, *width, *top, *height};
+    values.ScreenMode = *screenMode;
+    values.TableFontName = *fontName;
+    values.TableFontSize = *fontSize;
+    values.FindWhatColor = static_cast<std::uint32_t>(*findColor);
+    values.AndColor = static_cast<std::uint32_t>(*andColor);
+    values.SpareFlagA = field(16) == "1";
+    values.SpareFlagB = field(17) == "1";
+    return values;
+}
+
+// Numbers as the file has always held them: a leading blank unless negative.
+std::string NumberText(long value)
+{
+    return (value < 0 ? "" : " ") + std::to_string(value);
+}
+
+std::string NumberText(float value)
+{
+    char buffer[64];
+    // Fixed notation with the fewest digits that read back as the same value: 9.75, 9.
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    const std::string digits = error == std::errc() ? std::string(buffer, end) : std::string("9");
+    return (value < 0 ? "" : " ") + digits;
+}
+
+std::string FlagText(bool on)
+{
+    return on ? "1" : "0";
+}
+
+bool IsWritableFolder(const std::filesystem::path& folder)
+{
+    std::error_code error;
+    return !folder.empty() && std::filesystem::is_directory(folder, error) &&
+           ::access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+bool WriteAll(int fd, std::string_view text)
+{
+    while (!text.empty())
+    {
+        const ssize_t written = ::write(fd, text.data(), text.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+} // namespace
+
+std::int16_t RoundToInt16(double twips)
+{
+    if (std::isnan(twips))
+        return 0;
+    return static_cast<std::int16_t>(std::nearbyint(std::clamp(twips, -32768.0, 32767.0)));
+}
+
+void SetDefaultPreferences(double screenWidth, double screenHeight)
+{
+    StoreValues(DefaultValues(screenWidth, screenHeight));
+}
+
+bool ReadPreferencesText(std::string_view text, std::u16string_view appTitle, double screenWidth,
+                         double screenHeight)
+{
+    const std::optional<PreferenceValues> values = ParsePreferences(text, appTitle);
+    StoreValues(values ? *values : DefaultValues(screenWidth, screenHeight));
+    return values.has_value();
+}
+
+std::string WritePreferencesText(std::u16string_view appTitle)
+{
+    const std::string lines[PreferencesLineCount] = {
+        "[" + common::EncodeUtf8(appTitle) + "]",
+        NumberText(long{LastVerb}),
+        NumberText(long{conjugation::SpellingVariant}),
+        NumberText(long{conjugation::PronominalMode}),
+        NumberText(long{conjugation::AuxiliaryChoice}),
+        FlagText(SavePreferencesOnExit != 0),
+        NumberText(long{MainWindowPlacement.Width}),
+        NumberText(long{MainWindowPlacement.Height}),
+        NumberText(long{MainWindowPlacement.Left}),
+        NumberText(long{MainWindowPlacement.Top}),
+        NumberText(long{ScreenMode}),
+        common::EncodeUtf8(TableFontName),
+        NumberText(TableFontSize),
+        NumberText(static_cast<long>(FindWhatColor)),
+        NumberText(static_cast<long>(AndColor)),
+        FlagText(SpareFlagA),
+        FlagText(SpareFlagB),
+    };
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\r\n";
+    return text;
+}
+
+bool LoadPreferences(const std::filesystem::path& folder, std::u16string_view appTitle, double screenWidth,
+                     double screenHeight)
+{
+    std::string text;
+    std::ifstream in(folder / PreferencesFileName, std::ios::binary);
+    char buffer[4096];
+    while (in && text.size() <= LargestFileSize)
+    {
+        in.read(buffer, sizeof buffer);
+        text.append(buffer, static_cast<std::size_t>(in.gcount()));
+    }
+    if (!in.eof() || text.size() > LargestFileSize)
+    {
+        SetDefaultPreferences(screenWidth, screenHeight);
+        return false;
+    }
+    return ReadPreferencesText(text, appTitle, screenWidth, screenHeight);
+}
+
+bool SavePreferences(const std::filesystem::path& folder, std::u16string_view appTitle)
+{
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+
+    const std::filesystem::path target = folder / PreferencesFileName;
+    const std::filesystem::path temporary =
+        folder / (std::string(PreferencesFileName) + "." + std::to_string(::getpid()) + ".tmp");
+
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno == EEXIST)
+    {
+        // Left behind by an earlier run with the same process id that did not finish.
+        ::unlink(temporary.c_str());
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    }
+    if (fd < 0)
+        return false;
+
+    // The new file keeps the permissions the user gave the old one.
+    struct stat old
+    {
+    };
+    if (::stat(target.c_str(), &old) == 0)
+        ::fchmod(fd, old.st_mode & 07777);
+
+    const bool written = WriteAll(fd, WritePreferencesText(appTitle)) && ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed || ::rename(temporary.c_str(), target.c_str()) != 0)
+    {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+std::filesystem::path PreferencesFolder(const std::filesystem::path& executableFolder)
+{
+    if (IsWritableFolder(executableFolder))
+        return executableFolder;
+
+    const char* configHome = std::getenv("XDG_CONFIG_HOME");
+    if (configHome != nullptr && std::filesystem::path(configHome).is_absolute())
+        return std::filesystem::path(configHome) / "vorlane";
+
+    std::string home;
+    if (const char* variable = std::getenv("HOME"); variable != nullptr && *variable != '\0')
+        home = variable;
+    else if (const passwd* user = ::getpwuid(::getuid()); user != nullptr && user->pw_dir != nullptr)
+        home = user->pw_dir;
+    if (!home.empty())
+        return std::filesystem::path(home) / ".config" / "vorlane";
+
+    // Nowhere better to go: saving there fails quietly and the defaults apply next time.
+    return executableFolder;
+}
+
+void RecordMainWindowPlacement(double left, double width, double top, double height)
+{
+    MainWindowPlacement =
+        WindowRectangle{RoundToInt16(left), RoundToInt16(width), RoundToInt16(top), RoundToInt16(height)};
+}
+
+common::FormRect MainWindowRect()
+{
+    return common::FormRect{double(MainWindowPlacement.Left), double(MainWindowPlacement.Top),
+                            double(MainWindowPlacement.Width), double(MainWindowPlacement.Height)};
+}
+
+} // namespace conjugator
