@@ -8,10 +8,9 @@
 #include <map>
 #include <set>
 #include <string>
-#include <tuple>
-#include <vector>
 
 using namespace lexicon;
+using lexicontest::DictionaryCompare;
 using lexicontest::EnsureLexiconLoaded;
 using lexicontest::Utf8;
 
@@ -27,38 +26,6 @@ constexpr Range Chunk1{1, 250};
 constexpr Range Chunk2{251, 500};
 constexpr Range Chunk3{501, 750};
 constexpr Range WholeRange{1, 750};
-
-const std::u16string AccentedLetters = u"àâçéèêîïôûü";
-const std::u16string PlainLetters = u"aaceeeiiouu";
-
-// Dictionary sort key: letters without accents, hyphens, apostrophes and blanks; then
-// fewer accented letters first, é before ê, and no hyphen before a hyphen.
-using OrderKey = std::tuple<std::u16string, int, std::vector<int>, int>;
-
-OrderKey DictionaryKey(const std::u16string& infinitive)
-{
-    OrderKey key;
-    auto& [letters, accentCount, accents, hyphens] = key;
-    accentCount = 0;
-    hyphens = 0;
-    for (char16_t c : infinitive)
-    {
-        if (c == u'-')
-            ++hyphens;
-        if (c == u'-' || c == u'\'' || c == u' ')
-            continue;
-        const auto at = AccentedLetters.find(c);
-        if (at != std::u16string::npos)
-        {
-            ++accentCount;
-            accents.push_back(static_cast<int>(at));
-            letters += PlainLetters[at];
-        }
-        else
-            letters += c;
-    }
-    return key;
-}
 
 std::map<int, int> CountCodes(Range range, int row)
 {
@@ -294,7 +261,7 @@ TEST(Entries0001to0750Test, StoredInDictionaryOrder)
     const std::set<int> departures = {145, 367, 616, 735};
     for (int i = WholeRange.first; i < WholeRange.last; ++i)
     {
-        const bool ordered = DictionaryKey(Infinitives[i]) < DictionaryKey(Infinitives[i + 1]);
+        const bool ordered = DictionaryCompare(Infinitives[i], Infinitives[i + 1]) < 0;
         EXPECT_EQ(ordered, !departures.contains(i))
             << i << " " << Utf8(Infinitives[i]) << " / " << Utf8(Infinitives[i + 1]);
     }

@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <map>
 #include <set>
 #include <vector>
 
 using namespace lexicon;
+using lexicontest::DictionaryCompare;
 using lexicontest::Utf8;
 
 namespace
@@ -285,59 +285,19 @@ TEST(Entries0751to1500Test, HyphensAndDiaeresisAreKept)
     EXPECT_EQ(Infinitives[1361][5], u'\u00FC');
 }
 
-// Dictionary order: letters without accents, hyphens, apostrophes and blanks; ties go
-// to fewer accented letters, é before ê, then no hyphen before a hyphen.
-std::u16string Folded(const std::u16string& word)
-{
-    const std::u16string accented = u"àâçéèêëîïôûüù";
-    const std::u16string plain = u"aaceeeeiiouuu";
-    std::u16string out;
-    for (char16_t c : word)
-    {
-        const auto at = accented.find(c);
-        if (at != std::u16string::npos)
-            out += plain[at];
-        else if (c != u'-' && c != u'\'' && c != u' ')
-            out += c;
-    }
-    return out;
-}
-
-bool SortsAfter(const std::u16string& a, const std::u16string& b)
-{
-    const std::u16string fa = Folded(a), fb = Folded(b);
-    if (fa != fb)
-        return fa > fb;
-    auto accents = [](const std::u16string& w)
-    { return std::count_if(w.begin(), w.end(), [](char16_t c) { return c >= 0x80; }); };
-    if (accents(a) != accents(b))
-        return accents(a) > accents(b);
-    std::u16string ea, eb;
-    for (char16_t c : a)
-        if (c >= 0x80)
-            ea += c;
-    for (char16_t c : b)
-        if (c >= 0x80)
-            eb += c;
-    if (ea != eb)
-        return ea > eb; // é (U+00E9) before ê (U+00EA)
-    const bool ha = a.find(u'-') != std::u16string::npos, hb = b.find(u'-') != std::u16string::npos;
-    return ha && !hb;
-}
-
 TEST(Entries0751to1500Test, InfinitivesFollowDictionaryOrderButForTheKnownDepartures)
 {
     lexicontest::EnsureLexiconLoaded();
     const std::set<int> departures = {840, 980, 1083}; // canner, chlinguer, clouter
     for (int i = 751; i < 1500; ++i)
     {
-        EXPECT_EQ(SortsAfter(Infinitives[i], Infinitives[i + 1]), departures.count(i) == 1)
+        EXPECT_EQ(DictionaryCompare(Infinitives[i], Infinitives[i + 1]) > 0, departures.count(i) == 1)
             << i << " " << Utf8(Infinitives[i]) << " / " << Utf8(Infinitives[i + 1]);
     }
-    EXPECT_FALSE(SortsAfter(u"contrebuter", u"contre-buter"));
-    EXPECT_TRUE(SortsAfter(u"contre-buter", u"contrebuter"));
-    EXPECT_FALSE(SortsAfter(u"craner", u"crâner"));
-    EXPECT_TRUE(SortsAfter(u"crâner", u"craner"));
+    EXPECT_LE(DictionaryCompare(u"contrebuter", u"contre-buter"), 0);
+    EXPECT_GT(DictionaryCompare(u"contre-buter", u"contrebuter"), 0);
+    EXPECT_LE(DictionaryCompare(u"craner", u"crâner"), 0);
+    EXPECT_GT(DictionaryCompare(u"crâner", u"craner"), 0);
 }
 
 } // namespace

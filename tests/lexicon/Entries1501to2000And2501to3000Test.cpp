@@ -9,11 +9,11 @@
 #include <map>
 #include <set>
 #include <string>
-#include <tuple>
 #include <unordered_map>
-#include <vector>
 
 using namespace lexicon;
+using lexicontest::BaseLetter;
+using lexicontest::DictionaryCompare;
 using lexicontest::EnsureLexiconLoaded;
 using lexicontest::Utf8;
 
@@ -27,42 +27,6 @@ struct Range
 
 constexpr Range LowRange{1501, 2000};
 constexpr Range HighRange{2501, 3000};
-
-const std::u16string AccentedLetters = u"àâçéèêîïôûü";
-const std::u16string PlainLetters = u"aaceeeiiouu";
-
-char16_t FoldAccent(char16_t c)
-{
-    const auto at = AccentedLetters.find(c);
-    return at == std::u16string::npos ? c : PlainLetters[at];
-}
-
-// Dictionary sort key: letters without accents, hyphens, apostrophes and blanks; then
-// fewer accented letters first, é before ê, and no hyphen before a hyphen.
-using OrderKey = std::tuple<std::u16string, int, std::vector<int>, int>;
-
-OrderKey DictionaryKey(const std::u16string& infinitive)
-{
-    OrderKey key;
-    auto& [letters, accentCount, accents, hyphens] = key;
-    accentCount = 0;
-    hyphens = 0;
-    for (char16_t c : infinitive)
-    {
-        if (c == u'-')
-            ++hyphens;
-        if (c == u'-' || c == u'\'' || c == u' ')
-            continue;
-        const auto at = AccentedLetters.find(c);
-        if (at != std::u16string::npos)
-        {
-            ++accentCount;
-            accents.push_back(static_cast<int>(at));
-        }
-        letters += FoldAccent(c);
-    }
-    return key;
-}
 
 } // namespace
 
@@ -269,11 +233,11 @@ TEST(Entries1501to2000And2501to3000Test, StoredOrderDepartsOnlyAtKnownPlaces)
     std::set<int> found;
     for (const Range& r : {LowRange, HighRange})
         for (int i = r.first; i < r.last; ++i)
-            if (!(DictionaryKey(Infinitives[i]) < DictionaryKey(Infinitives[i + 1])))
+            if (DictionaryCompare(Infinitives[i], Infinitives[i + 1]) >= 0)
                 found.insert(i);
     EXPECT_EQ(found, departures);
     // Equal but for the accent: the unaccented one first.
-    EXPECT_LT(DictionaryKey(Infinitives[2594]), DictionaryKey(Infinitives[2595]));
+    EXPECT_LT(DictionaryCompare(Infinitives[2594], Infinitives[2595]), 0);
 }
 
 // Every entry lies in the prefix row of its first letters (accents folded), the entries
@@ -286,8 +250,8 @@ TEST(Entries1501to2000And2501to3000Test, EveryEntryLiesInThePrefixRowOfItsFirstL
         {
             std::u16string typed = Infinitives[i];
             ASSERT_GE(typed.size(), 3u) << i;
-            typed[0] = FoldAccent(typed[0]);
-            typed[1] = FoldAccent(typed[1]);
+            typed[0] = BaseLetter(typed[0]);
+            typed[1] = BaseLetter(typed[1]);
             PrefixRangeFirst = 0;
             PrefixRangeLast = 0;
             FindPrefixRange(typed);

@@ -12,6 +12,7 @@
 #include <vector>
 
 using namespace lexicon;
+using lexicontest::DictionaryCompare;
 using lexicontest::Utf8;
 
 namespace
@@ -377,35 +378,6 @@ TEST(Entries2001to2500And3001to3500Test, DefinitionTextsAreListsOfGlosses)
     }
 }
 
-// Dictionary order: letters without accents, hyphens, apostrophes and blanks; then fewer
-// accented letters first; then é before ê at the first place where they differ.
-struct OrderKey
-{
-    std::u16string letters;
-    int accented = 0;
-    std::vector<int> accentRanks;
-    auto operator<=>(const OrderKey&) const = default;
-};
-
-OrderKey KeyOf(const std::u16string& infinitive)
-{
-    static const std::map<char16_t, std::pair<char16_t, int>> accents = {
-        {u'à', {u'a', 1}}, {u'â', {u'a', 2}}, {u'ç', {u'c', 1}}, {u'é', {u'e', 1}}, {u'è', {u'e', 2}},
-        {u'ê', {u'e', 3}}, {u'î', {u'i', 1}}, {u'ï', {u'i', 2}}, {u'ô', {u'o', 1}}, {u'û', {u'u', 1}},
-        {u'ü', {u'u', 2}}};
-    OrderKey key;
-    for (char16_t c : infinitive)
-    {
-        if (c == u'-' || c == u'\'' || c == u' ')
-            continue;
-        const auto found = accents.find(c);
-        key.letters += found == accents.end() ? c : found->second.first;
-        key.accentRanks.push_back(found == accents.end() ? 0 : found->second.second);
-        key.accented += found != accents.end();
-    }
-    return key;
-}
-
 TEST(Entries2001to2500And3001to3500Test, EntriesStandInDictionaryOrderWithTheirKnownDepartures)
 {
     lexicontest::EnsureLexiconLoaded();
@@ -415,11 +387,11 @@ TEST(Entries2001to2500And3001to3500Test, EntriesStandInDictionaryOrderWithTheirK
     for (const auto& [first, last] : {std::pair{2001, 2500}, std::pair{3001, 3500}})
         for (int i = first + 1; i <= last; ++i)
         {
-            const OrderKey before = KeyOf(Infinitives[i - 1]), here = KeyOf(Infinitives[i]);
+            const int order = DictionaryCompare(Infinitives[i - 1], Infinitives[i]);
             const std::string pair = Utf8(Infinitives[i - 1]) + " / " + Utf8(Infinitives[i]);
             if (departures.count(i))
             {
-                EXPECT_GT(before, here) << i << " " << pair;
+                EXPECT_GT(order, 0) << i << " " << pair;
             }
             else if (repeats.count(i))
             {
@@ -427,7 +399,7 @@ TEST(Entries2001to2500And3001to3500Test, EntriesStandInDictionaryOrderWithTheirK
             }
             else
             {
-                EXPECT_LT(before, here) << i << " " << pair;
+                EXPECT_LT(order, 0) << i << " " << pair;
             }
         }
 }

@@ -12,7 +12,10 @@
 #include <string>
 
 using namespace lexicon;
+using lexicontest::BaseLetter;
+using lexicontest::DictionaryCompare;
 using lexicontest::EnsureLexiconLoaded;
+using lexicontest::IsAccented;
 using lexicontest::Utf8;
 
 namespace
@@ -21,71 +24,14 @@ namespace
 constexpr int FirstEntry = 3501;
 constexpr int LastEntry = 4500;
 
-// The letter without its accent; other characters unchanged.
-char16_t Unaccented(char16_t c)
-{
-    switch (c)
-    {
-    case u'à':
-    case u'â':
-        return u'a';
-    case u'ç':
-        return u'c';
-    case u'é':
-    case u'è':
-    case u'ê':
-    case u'ë':
-        return u'e';
-    case u'î':
-    case u'ï':
-        return u'i';
-    case u'ô':
-        return u'o';
-    case u'û':
-    case u'ü':
-    case u'ù':
-        return u'u';
-    default:
-        return c;
-    }
-}
-
-bool IsAccented(char16_t c)
-{
-    return Unaccented(c) != c;
-}
-
 // Letters only, accents removed: the text that dictionary order compares first.
 std::u16string DictionaryLetters(const std::u16string& text)
 {
     std::u16string out;
     for (char16_t c : text)
-        if (c != u'-' && c != u'\'' && c != u' ')
-            out += Unaccented(c);
+        if (char16_t base = BaseLetter(c))
+            out += base;
     return out;
-}
-
-// Dictionary order: letters without accents, then fewer accented letters, then é before ê
-// (code order of the accented letters), then no hyphen before a hyphen.
-int DictionaryCompare(const std::u16string& a, const std::u16string& b)
-{
-    const std::u16string la = DictionaryLetters(a), lb = DictionaryLetters(b);
-    if (la != lb)
-        return la < lb ? -1 : 1;
-    auto accents = [](const std::u16string& s) {
-        std::u16string out;
-        for (char16_t c : s)
-            if (IsAccented(c))
-                out += c;
-        return out;
-    };
-    const std::u16string aa = accents(a), ab = accents(b);
-    if (aa.size() != ab.size())
-        return aa.size() < ab.size() ? -1 : 1;
-    if (aa != ab)
-        return aa < ab ? -1 : 1;
-    const bool ha = a.find(u'-') != std::u16string::npos, hb = b.find(u'-') != std::u16string::npos;
-    return ha == hb ? 0 : (ha ? 1 : -1);
 }
 
 } // namespace

@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <map>
 #include <set>
-#include <tuple>
 
 using namespace lexicon;
+using lexicontest::DictionaryCompare;
 using lexicontest::Utf8;
 
 namespace
@@ -137,34 +137,6 @@ TEST(Entries4501to5500Test, EachChunkHasItsCountsOfModelsClassesAndDefinitions)
     }
 }
 
-// French dictionary order: accents, hyphens, apostrophes and blanks ignored; of two equal
-// words the one with fewer accented letters first, é before ê, and no hyphen before hyphen.
-auto DictionaryKey(const std::u16string& word)
-{
-    static const std::map<char16_t, char16_t> Unaccented = {
-        {u'à', u'a'}, {u'â', u'a'}, {u'ç', u'c'}, {u'é', u'e'}, {u'è', u'e'}, {u'ê', u'e'}, {u'ë', u'e'},
-        {u'î', u'i'}, {u'ï', u'i'}, {u'ô', u'o'}, {u'û', u'u'}, {u'ù', u'u'}, {u'ü', u'u'},
-    };
-    std::u16string letters, accents;
-    bool hyphen = false;
-    for (char16_t c : word)
-    {
-        if (c == u'-' || c == u'\'' || c == u' ')
-        {
-            hyphen = hyphen || c == u'-';
-            continue;
-        }
-        if (auto found = Unaccented.find(c); found != Unaccented.end())
-        {
-            letters += found->second;
-            accents += c;
-        }
-        else
-            letters += c;
-    }
-    return std::make_tuple(letters, accents.size(), accents, hyphen);
-}
-
 TEST(Entries4501to5500Test, InfinitivesStandInDictionaryOrderButForFourPairs)
 {
     lexicontest::EnsureLexiconLoaded();
@@ -179,12 +151,12 @@ TEST(Entries4501to5500Test, InfinitivesStandInDictionaryOrderButForFourPairs)
     {
         if (Infinitives[i].empty() || Infinitives[i + 1].empty())
             continue; // a neighbouring chunk not loaded yet
-        const bool ordered = DictionaryKey(Infinitives[i]) < DictionaryKey(Infinitives[i + 1]);
+        const bool ordered = DictionaryCompare(Infinitives[i], Infinitives[i + 1]) < 0;
         EXPECT_EQ(ordered, !departures.contains(i))
             << i << " " << Utf8(Infinitives[i]) << " / " << Utf8(Infinitives[i + 1]);
     }
     // postasser also sorts before postdater, six places earlier.
-    EXPECT_LT(DictionaryKey(Infinitives[4698]), DictionaryKey(Infinitives[4691]));
+    EXPECT_LT(DictionaryCompare(Infinitives[4698], Infinitives[4691]), 0);
 }
 
 // Entries a reader could get wrong: words that differ only in an accent, odd spellings kept

@@ -9,10 +9,9 @@
 #include <map>
 #include <set>
 #include <string>
-#include <tuple>
-#include <vector>
 
 using namespace lexicon;
+using lexicontest::DictionaryCompare;
 using lexicontest::Utf8;
 
 namespace
@@ -135,36 +134,6 @@ TEST(Entries5501to6468Test, EachChunkHasItsSpreadOfModelsClassesAndDefinitions)
     EXPECT_FALSE(Definitions[2][5853].empty());
 }
 
-// Dictionary collation key: letters without accents, hyphens, apostrophes and blanks
-// dropped; ties go to fewer accented letters, é before ê, and no hyphen before hyphen.
-using CollationKey = std::tuple<std::u16string, int, std::vector<int>, int>;
-
-CollationKey Collate(const std::u16string& word)
-{
-    static const std::u16string accented = u"àâäçéèêëîïôöùûü";
-    static const std::u16string plain = u"aaaceeeeiioouuu";
-    std::u16string letters;
-    std::vector<int> accents;
-    int hyphens = 0;
-    for (char16_t c : word)
-    {
-        if (c == u'-' || c == u'\'' || c == u' ')
-        {
-            hyphens += c == u'-';
-            continue;
-        }
-        const auto at = accented.find(c);
-        if (at == std::u16string::npos)
-            letters += c;
-        else
-        {
-            letters += plain[at];
-            accents.push_back(static_cast<int>(at));
-        }
-    }
-    return {letters, static_cast<int>(accents.size()), accents, hyphens};
-}
-
 TEST(Entries5501to6468Test, StoredOrderIsDictionaryOrderButForTheKnownDepartures)
 {
     lexicontest::EnsureLexiconLoaded();
@@ -172,16 +141,15 @@ TEST(Entries5501to6468Test, StoredOrderIsDictionaryOrderButForTheKnownDepartures
     const std::set<int> departures = {5903, 6209, 6223, 6226};
     for (int i = First - 1; i < Last; ++i)
     {
-        const CollationKey here = Collate(Infinitives[i]);
-        const CollationKey next = Collate(Infinitives[i + 1]);
+        const int order = DictionaryCompare(Infinitives[i], Infinitives[i + 1]);
         const std::string pair =
             std::to_string(i) + " " + Utf8(Infinitives[i]) + " / " + Utf8(Infinitives[i + 1]);
         if (i == 5653)
             EXPECT_EQ(Infinitives[i], Infinitives[i + 1]) << pair;
         else if (departures.count(i))
-            EXPECT_TRUE(here > next) << pair;
+            EXPECT_GT(order, 0) << pair;
         else
-            EXPECT_TRUE(here < next) << pair;
+            EXPECT_LT(order, 0) << pair;
     }
     EXPECT_EQ(Utf8(Infinitives[6210]), "granshumer");
     EXPECT_EQ(Utf8(Infinitives[6227]), "tansposer");

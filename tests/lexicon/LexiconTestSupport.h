@@ -1,9 +1,11 @@
-// Helpers shared by the lexicon tests: a loaded table and printable text.
+// Helpers shared by the lexicon tests: a loaded table, printable text and dictionary order.
 #pragma once
 
 #include "lexicon/VerbLexicon.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 namespace lexicontest
 {
@@ -36,6 +38,52 @@ inline std::string Utf8(const std::u16string& text)
         }
     }
     return out;
+}
+
+// The letter without its accent, or 0 for a character that dictionary order ignores.
+inline char16_t BaseLetter(char16_t c)
+{
+    switch (c)
+    {
+    case u'à': case u'â': return u'a';
+    case u'ç': return u'c';
+    case u'é': case u'è': case u'ê': case u'ë': return u'e';
+    case u'î': case u'ï': return u'i';
+    case u'ô': return u'o';
+    case u'û': case u'ü': case u'ù': return u'u';
+    case u'-': case u'\'': case u' ': return 0;
+    default: return c;
+    }
+}
+
+inline bool IsAccented(char16_t c)
+{
+    return c != 0 && BaseLetter(c) != c && BaseLetter(c) != 0;
+}
+
+// French dictionary order: letters without accents, hyphens, apostrophes and blanks ignored;
+// then fewer accented letters first, é before ê (by the accented letters themselves, in code
+// order), and the spelling without a hyphen before the one with it. Returns <0, 0 or >0.
+inline int DictionaryCompare(std::u16string_view a, std::u16string_view b)
+{
+    // The letters without accents, and at each letter's place its accented form or 0.
+    const auto split = [](std::u16string_view text, std::u16string& letters, std::u16string& accents) {
+        for (char16_t c : text)
+            if (char16_t base = BaseLetter(c))
+                letters += base, accents += IsAccented(c) ? c : u'\0';
+    };
+    std::u16string baseA, baseB, accentsA, accentsB;
+    split(a, baseA, accentsA);
+    split(b, baseB, accentsB);
+    if (int c = baseA.compare(baseB))
+        return c;
+    const auto countAccents = [](const std::u16string& s) { return std::count_if(s.begin(), s.end(), [](char16_t c) { return c != 0; }); };
+    if (auto diff = countAccents(accentsA) - countAccents(accentsB))
+        return diff < 0 ? -1 : 1;
+    if (int c = accentsA.compare(accentsB))
+        return c;
+    const bool hyphenA = a.find(u'-') != a.npos, hyphenB = b.find(u'-') != b.npos;
+    return hyphenA == hyphenB ? 0 : hyphenA ? 1 : -1;
 }
 
 } // namespace lexicontest

@@ -12,57 +12,9 @@
 #include <vector>
 
 using namespace lexicon;
+using lexicontest::DictionaryCompare;
 using lexicontest::EnsureLexiconLoaded;
 using lexicontest::Utf8;
-
-namespace
-{
-
-// The letter without its accent, or 0 for a character that dictionary order ignores.
-char16_t BaseLetter(char16_t c)
-{
-    switch (c)
-    {
-    case u'à': case u'â': return u'a';
-    case u'ç': return u'c';
-    case u'é': case u'è': case u'ê': case u'ë': return u'e';
-    case u'î': case u'ï': return u'i';
-    case u'ô': return u'o';
-    case u'û': case u'ü': case u'ù': return u'u';
-    case u'-': case u'\'': case u' ': return 0;
-    default: return c;
-    }
-}
-
-bool IsAccented(char16_t c)
-{
-    return c != 0 && BaseLetter(c) != c && BaseLetter(c) != 0;
-}
-
-// French dictionary order: letters without accents, hyphens, apostrophes and blanks ignored;
-// then fewer accented letters first, é before ê (by the accented letters themselves), and
-// the spelling without a hyphen before the one with it. Returns <0, 0 or >0.
-int CompareDictionaryOrder(std::u16string_view a, std::u16string_view b)
-{
-    std::u16string baseA, baseB, accentsA, accentsB;
-    for (char16_t c : a)
-        if (char16_t base = BaseLetter(c))
-            baseA += base, accentsA += IsAccented(c) ? c : u'\0';
-    for (char16_t c : b)
-        if (char16_t base = BaseLetter(c))
-            baseB += base, accentsB += IsAccented(c) ? c : u'\0';
-    if (int c = baseA.compare(baseB))
-        return c;
-    const auto countAccents = [](const std::u16string& s) { return std::count_if(s.begin(), s.end(), [](char16_t c) { return c != 0; }); };
-    if (auto diff = countAccents(accentsA) - countAccents(accentsB))
-        return diff < 0 ? -1 : 1;
-    if (int c = accentsA.compare(accentsB))
-        return c;
-    const bool hyphenA = a.find(u'-') != a.npos, hyphenB = b.find(u'-') != b.npos;
-    return hyphenA == hyphenB ? 0 : hyphenA ? 1 : -1;
-}
-
-} // namespace
 
 TEST(WholeLexiconTest, HoldsEveryVerbWithElementZeroEmpty)
 {
@@ -244,13 +196,13 @@ TEST(WholeLexiconTest, StoredOrderIsDictionaryOrderButForTheKnownDepartures)
                                       3648, 4274, 4379, 4435, 4564, 4697, 4984, 5085, 5903, 6209, 6223, 6226};
     std::set<int> found;
     for (int i = 1; i < VerbCount; ++i)
-        if (CompareDictionaryOrder(Infinitives[i], Infinitives[i + 1]) > 0)
+        if (DictionaryCompare(Infinitives[i], Infinitives[i + 1]) > 0)
             found.insert(i);
     EXPECT_EQ(found, departures);
 
     // The tie rules, on pairs that differ only by accents or a hyphen.
     for (auto [first, second] : {std::pair{390, 391}, {725, 726}, {4494, 4495}, {1259, 1260}})
-        EXPECT_LT(CompareDictionaryOrder(Infinitives[first], Infinitives[second]), 0) << first;
+        EXPECT_LT(DictionaryCompare(Infinitives[first], Infinitives[second]), 0) << first;
 }
 
 TEST(WholeLexiconTest, DuplicatedInfinitivesAreSeparateEntries)
