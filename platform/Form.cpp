@@ -87,7 +87,9 @@ void Form::MoveTwips(double left, double top, double width, double height)
 
 void Form::MoveTwips(double left, double top)
 {
-    move(TwipsToPixelsX(left), TwipsToPixelsY(top));
+    // setGeometry places the client area, as LeftTwips and TopTwips read it; move() would place
+    // the frame.
+    setGeometry(TwipsToPixelsX(left), TwipsToPixelsY(top), width(), height());
 }
 
 double Form::LeftTwips() const

@@ -1,0 +1,82 @@
+// Dialog placement on real windows and the frame metrics of this platform.
+#include "common/FormPlacement.h"
+
+#include "platform/Form.h"
+#include "platform/Twips.h"
+
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+
+#include <optional>
+
+namespace common
+{
+
+namespace
+{
+
+FormRect RectOf(const platform::Form& form)
+{
+    return FormRect{form.LeftTwips(), form.TopTwips(), form.WidthTwips(), form.HeightTwips()};
+}
+
+// The usable area (without panels and docks) of the screen the form stands on: the one under
+// its centre, else the one Qt has given it, else the primary screen.
+std::optional<FormRect> ScreenAreaOf(const platform::Form& form)
+{
+    const QScreen* screen = QGuiApplication::screenAt(form.geometry().center());
+    if (screen == nullptr)
+        screen = form.screen();
+    if (screen == nullptr)
+        screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return std::nullopt;
+    const QRect area = screen->availableGeometry();
+    return FormRect{platform::PixelsToTwipsX(area.x()), platform::PixelsToTwipsY(area.y()),
+                    platform::PixelsToTwipsX(area.width()), platform::PixelsToTwipsY(area.height())};
+}
+
+void MoveTo(platform::Form& form, const FormRect& place)
+{
+    form.MoveTwips(place.Left, place.Top);
+}
+
+} // namespace
+
+void CenterForm(platform::Form& form, const platform::Form& owner)
+{
+    MoveTo(form, CenterForm(RectOf(form), RectOf(owner)));
+}
+
+void KeepFormOnScreen(platform::Form& form)
+{
+    // Without any screen there is nothing to keep the form on.
+    if (const std::optional<FormRect> screen = ScreenAreaOf(form))
+        MoveTo(form, KeepFormOnScreen(RectOf(form), *screen));
+}
+
+void CenterAndKeepFormOnScreen(platform::Form& form, const platform::Form* owner)
+{
+    if (owner != nullptr && owner != &form)
+    {
+        CenterForm(form, *owner);
+        KeepFormOnScreen(form);
+        return;
+    }
+    if (const std::optional<FormRect> screen = ScreenAreaOf(form))
+        MoveTo(form, CenterAndKeepFormOnScreen(RectOf(form), std::nullopt, *screen));
+}
+
+void ReadSystemMetrics()
+{
+    // Qt draws the caption, borders and frame outside a window's geometry, so only the menu bar
+    // takes room from a layout: measure one with a menu in it, in the application's style.
+    QMenuBar bar;
+    bar.addMenu(QStringLiteral("&File"));
+    SystemMetricPixels pixels;
+    pixels.MenuHeight = bar.sizeHint().height();
+    StoreSystemMetrics(pixels, platform::TwipsPerPixelX(), platform::TwipsPerPixelY());
+}
+
+} // namespace common
