@@ -1,0 +1,33 @@
+// The pronominal infinitive of the current verb.
+#include "conjugator/PronominalInfinitive.h"
+
+#include "conjugation/EngineState.h"
+#include "lexicon/VerbLexicon.h"
+
+namespace conjugator
+{
+
+std::u16string PronominalInfinitive;
+
+std::u16string PronominalInfinitiveOf(std::u16string_view infinitive)
+{
+    if (infinitive == u"aller")
+        return u"s'en aller";
+    // Only these letters take the elided pronoun; â, ê, ô, h and y keep "se ".
+    constexpr std::u16string_view ElidingLetters = u"aeéèiou";
+    const bool elides =
+        !infinitive.empty() && ElidingLetters.find(infinitive.front()) != std::u16string_view::npos;
+    std::u16string result(elides ? u"s'" : u"se ");
+    result.append(infinitive);
+    return result;
+}
+
+void BuildPronominalInfinitive()
+{
+    const int verb = conjugation::CurrentVerb;
+    const bool listed = verb >= 1 && static_cast<std::size_t>(verb) < lexicon::Infinitives.size();
+    PronominalInfinitive =
+        PronominalInfinitiveOf(listed ? std::u16string_view(lexicon::Infinitives[verb]) : u"");
+}
+
+} // namespace conjugator

@@ -1,0 +1,411 @@
+// The tense display: the layout decisions of both screens as a table of cases, then the real
+// window's drawing (blocks, headings, places), its layout and scroll bars, the caption, the
+// display commands, and the time one redraw takes.
+#include "MainFrmTestSupport.h"
+
+#include "conjugator/TableLayout.h"
+#include "platform/OldFonts.h"
+
+#include <QElapsedTimer>
+
+#include <iostream>
+
+using namespace mainfrmtest;
+using conjugator::BarPlace;
+using conjugator::DecideFullGridLayout;
+using conjugator::DecideTabGridLayout;
+using conjugator::FillerPlace;
+using conjugator::GridFit;
+using conjugator::GridMeasures;
+using conjugator::MainFrm;
+
+namespace
+{
+
+// Cells of 3000 × 2000 twips, bars 240 thick, a border of 15.
+constexpr GridMeasures Cell = {3000, 2000, 240, 240, 15, 15};
+
+struct TabCase
+{
+    const char* name;
+    double clientWidth, clientHeight;
+    GridFit fit;
+    double holderWidth, holderHeight;
+    BarPlace vertical, horizontal;
+    FillerPlace filler;
+};
+
+TEST(TenseDisplayLayoutTest, TabLayoutChoosesTheBarsByWhatFitsInTheClientArea)
+{
+    // The grid of a tab is 6000 × 4000. Bars: {visible, left, top, length, maximum, page step}.
+    // clang-format off
+    const TabCase cases[] = {
+        {"fits", 7000, 5000, GridFit::Fits, 6000, 4000, {}, {}, {}},
+        {"too wide", 5000, 5000, GridFit::TooWide, 5000, 4240,
+         {}, {true, 0, 4000, 4985, 1000, 3000}, {}},
+        {"too wide, the bar would cover the grid", 5000, 4100, GridFit::BothBars, 5000, 4100,
+         {true, 4760, 0, 3875, 140, 2000}, {true, 0, 3875, 4760, 1240, 3000}, {true, 4760, 3875, 240, 240}},
+        {"too tall", 7000, 3000, GridFit::TooTall, 6240, 3000,
+         {true, 6000, 0, 3015, 1000, 2000}, {}, {}},
+        {"too tall, the bar would cover the grid", 6100, 3000, GridFit::BothBars, 6100, 3000,
+         {true, 5860, 0, 2775, 1240, 2000}, {true, 0, 2775, 5860, 140, 3000}, {true, 5860, 2775, 240, 240}},
+        {"both", 4000, 3000, GridFit::BothBars, 4000, 3000,
+         {true, 3760, 0, 2775, 1240, 2000}, {true, 0, 2775, 3760, 2240, 3000}, {true, 3760, 2775, 240, 240}},
+        {"exactly as wide", 6000, 5000, GridFit::BothBars, 6000, 5000,
+         {true, 5760, 0, 4775, 0, 2000}, {true, 0, 4775, 5760, 240, 3000}, {true, 5760, 4775, 240, 240}},
+        {"exactly as high", 7000, 4000, GridFit::BothBars, 7000, 4000,
+         {true, 6760, 0, 3775, 240, 2000}, {true, 0, 3775, 6760, 0, 3000}, {true, 6760, 3775, 240, 240}},
+    };
+    // clang-format on
+    for (const TabCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const auto layout = DecideTabGridLayout(Cell, c.clientWidth, c.clientHeight);
+        EXPECT_EQ(layout.Fit, c.fit);
+        EXPECT_DOUBLE_EQ(layout.GridWidth, 6000);
+        EXPECT_DOUBLE_EQ(layout.GridHeight, 4000);
+        EXPECT_DOUBLE_EQ(layout.HolderWidth, c.holderWidth);
+        EXPECT_DOUBLE_EQ(layout.HolderHeight, c.holderHeight);
+        EXPECT_EQ(layout.Vertical, c.vertical);
+        EXPECT_EQ(layout.Horizontal, c.horizontal);
+        EXPECT_EQ(layout.Filler, c.filler);
+    }
+}
+
+struct FullCase
+{
+    const char* name;
+    double areaWidth, areaHeight;
+    GridFit fit;
+    BarPlace vertical, horizontal;
+    FillerPlace filler;
+};
+
+TEST(TenseDisplayLayoutTest, FullLayoutChoosesTheBarsByWhatFitsBelowTheToolStrip)
+{
+    // The grid is 12000 × 8000 below a top of 600.
+    // clang-format off
+    const FullCase cases[] = {
+        {"fits", 13000, 9000, GridFit::Fits, {}, {}, {}},
+        {"too wide", 10000, 9000, GridFit::TooWide,
+         {}, {true, -15, 8760, 10000, 2000, 3000}, {}},
+        {"too wide, the bar would cover the grid", 10000, 8700, GridFit::BothBars,
+         {true, 9760, 600, 7860, 140, 2000}, {true, 0, 8460, 9760, 2240, 3000}, {true, 9760, 8460, 240, 240}},
+        {"too tall", 13000, 6000, GridFit::TooTall,
+         {true, 12760, 600, 5400, 2600, 2000}, {}, {}},
+        {"both", 9000, 6000, GridFit::BothBars,
+         {true, 8760, 600, 5160, 2840, 2000}, {true, 0, 5760, 8760, 3240, 3000}, {true, 8760, 5760, 240, 240}},
+        {"exactly as wide", 12000, 9000, GridFit::BothBars,
+         {true, 11760, 600, 8160, 0, 2000}, {true, 0, 8760, 11760, 240, 3000}, {true, 11760, 8760, 240, 240}},
+        {"reaching exactly to the bottom", 13000, 8600, GridFit::BothBars,
+         {true, 12760, 600, 7760, 240, 2000}, {true, 0, 8360, 12760, 0, 3000}, {true, 12760, 8360, 240, 240}},
+    };
+    // clang-format on
+    for (const FullCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const auto layout = DecideFullGridLayout(Cell, c.areaWidth, c.areaHeight, 600);
+        EXPECT_EQ(layout.Fit, c.fit);
+        EXPECT_EQ(layout.Vertical, c.vertical);
+        EXPECT_EQ(layout.Horizontal, c.horizontal);
+        EXPECT_EQ(layout.Filler, c.filler);
+    }
+}
+
+class TenseDisplayTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { window = &FreshMainWindow(); }
+
+    platform::PictureBox& Tab(int tab)
+    {
+        return Find<platform::PictureBox>(*window, QStringLiteral("TabContainerPic_%1").arg(tab));
+    }
+    platform::PictureBox& Full()
+    {
+        return Find<platform::PictureBox>(*window, QStringLiteral("FullContainer"));
+    }
+    platform::ScrollBar& Bar(const QString& name) { return Find<platform::ScrollBar>(*window, name); }
+    void Show(std::u16string_view infinitive) { window->Combo1().SetListIndex(VerbIndex(infinitive) - 1); }
+
+    // The entry drawn with this text; fails the test when there is none.
+    static const platform::PictureBox::DrawnText& Entry(const platform::PictureBox& box,
+                                                        std::u16string_view text)
+    {
+        for (const auto& drawn : box.Drawn())
+            if (platform::FromQString(drawn.text) == text)
+                return drawn;
+        throw std::runtime_error("not drawn: " +
+                                 QString::fromStdU16String(std::u16string(text)).toStdString());
+    }
+
+    double HalfLine() const
+    {
+        return 0.5 * platform::PixelsToTwipsY(
+                         QFontMetrics(platform::OldFont(QStringLiteral("MS Sans Serif"), 9)).height());
+    }
+
+    MainFrm* window = nullptr;
+};
+
+TEST_F(TenseDisplayTest, TabsDrawFourBlocksOfHeadingAndSixPersons)
+{
+    Show(u"parler");
+    const double c = window->getformwidth();
+    const double r = window->getformheight();
+    const double half = HalfLine();
+
+    const auto& indicatif = Tab(0);
+    ASSERT_EQ(indicatif.Drawn().size(), 28u);
+    const auto& first = indicatif.Drawn()[0];
+    EXPECT_EQ(first.text, QStringLiteral("Présent de l'Indicatif"));
+    EXPECT_DOUBLE_EQ(first.x, 45);
+    EXPECT_DOUBLE_EQ(first.y, 45);
+    EXPECT_TRUE(first.bold);
+    EXPECT_EQ(first.color, QColor(0, 0, 255));
+    const auto& je = indicatif.Drawn()[1];
+    EXPECT_EQ(je.text, QStringLiteral("je parle"));
+    EXPECT_FALSE(je.bold);
+    EXPECT_EQ(je.color, QColor(Qt::black));
+    EXPECT_DOUBLE_EQ(je.y, 45 + 2 * half + half) << "a line below the heading and half a line more";
+
+    const auto& imparfait = Entry(indicatif, u"Imparfait de l'Indicatif");
+    EXPECT_DOUBLE_EQ(imparfait.x, c + 45);
+    EXPECT_DOUBLE_EQ(imparfait.y, 45);
+    const auto& passeSimple = Entry(indicatif, u"Passé Simple");
+    EXPECT_DOUBLE_EQ(passeSimple.x, 45);
+    EXPECT_DOUBLE_EQ(passeSimple.y, r + half);
+    EXPECT_DOUBLE_EQ(Entry(indicatif, u"Futur").x, c + 45);
+    EXPECT_EQ(indicatif.Drawn().back().text, QStringLiteral("ils parleront"));
+
+    // The headings as they are spelled, on the tabs they belong to.
+    EXPECT_TRUE(WasDrawn(Tab(1), u"Plus-que-parfait de l'Indicatif"));
+    EXPECT_TRUE(WasDrawn(Tab(1), u"j'avais parlé"));
+    for (std::u16string_view heading : {u"Présent du Subjonctif", u"Passé du Subjonctif",
+                                        u"Imparfait du Subjonctif", u"Plus-que-parfait du Subjonctif"})
+        EXPECT_TRUE(WasDrawn(Tab(2), heading))
+            << QString::fromStdU16String(std::u16string(heading)).toStdString();
+    EXPECT_TRUE(WasDrawn(Tab(2), u"que je parle"));
+    EXPECT_TRUE(WasDrawn(Tab(3), u"Conditionnel Passé 2"));
+    EXPECT_TRUE(WasDrawn(Tab(3), u"j'eusse parlé"));
+}
+
+TEST_F(TenseDisplayTest, ParticipleBlockShowsBothParticiplesOrOnlyTheHeadingOfAMissingOne)
+{
+    Show(u"parler");
+    const double half = HalfLine();
+    const double line = 2 * half;
+    const auto& participles = Tab(3);
+    const auto& present = Entry(participles, u"Participe Présent");
+    EXPECT_DOUBLE_EQ(present.x, 45);
+    EXPECT_DOUBLE_EQ(present.y, window->getformheight() + half);
+    EXPECT_DOUBLE_EQ(Entry(participles, u"parlant").y, present.y + line + half);
+    const auto& past = Entry(participles, u"Participe Passé");
+    EXPECT_DOUBLE_EQ(past.y, present.y + line + half + line + 2 * half);
+    EXPECT_DOUBLE_EQ(Entry(participles, u"parlé, ée").y, past.y + line + half);
+
+    Show(u"venir");
+    EXPECT_TRUE(WasDrawn(Tab(3), u"venu, ue"));
+
+    // bruire has no past participle: the heading stands alone after the participe présent.
+    Show(u"bruire");
+    std::vector<std::u16string> texts = DrawnTexts(Tab(3));
+    const auto heading = std::find(texts.begin(), texts.end(), u"Participe Passé");
+    ASSERT_NE(heading, texts.end());
+    EXPECT_EQ(std::next(heading), std::find(texts.begin(), texts.end(), u"Conditionnel Passé 2"));
+}
+
+TEST_F(TenseDisplayTest, MissingTenseShowsItsHeadingAndNExistePasOnTheThirdLine)
+{
+    Show(u"puer");
+    const std::vector<std::u16string> texts = DrawnTexts(Tab(0));
+    const auto heading = std::find(texts.begin(), texts.end(), u"Passé Simple");
+    ASSERT_GE(std::distance(heading, texts.end()), 7);
+    EXPECT_EQ(std::vector<std::u16string>(heading + 1, heading + 7),
+              (std::vector<std::u16string>{u"", u"", u"N'existe pas", u"", u"", u""}));
+}
+
+TEST_F(TenseDisplayTest, CaptionIsTheInfinitiveInCapitals)
+{
+    struct
+    {
+        const char16_t* infinitive;
+        int pronominal;
+        const char* caption;
+    } const cases[] = {
+        {u"écouter", 0, "ÉCOUTER"},
+        {u"écouter", 1, "S'ÉCOUTER"},
+        {u"aller", 1, "S'EN ALLER"},
+        {u"habiller", 1, "SE HABILLER"},
+    };
+    for (const auto& c : cases)
+    {
+        conjugation::PronominalMode = c.pronominal;
+        Show(c.infinitive);
+        EXPECT_EQ(window->windowTitle(), QString::fromUtf8(c.caption));
+    }
+}
+
+TEST_F(TenseDisplayTest, WiderFormsWidenTheColumnsAndAShorterVerbNarrowsThemAgain)
+{
+    Show(u"parler");
+    const int narrow = window->getformwidth();
+    const int narrowContainer = Tab(0).width();
+
+    conjugation::PronominalMode = 1;
+    Show(u"institutionnaliser");
+    ASSERT_EQ(conjugation::CompoundForms[34], u"que nous nous fussions institutionnalisés");
+    const int wide = window->getformwidth();
+    EXPECT_GT(wide, narrow);
+    EXPECT_EQ(Tab(0).width(), platform::TwipsToPixelsX(2 * wide)) << "laid out again for the new width";
+    EXPECT_DOUBLE_EQ(Entry(Tab(0), u"Imparfait de l'Indicatif").x, wide + 45);
+
+    conjugation::PronominalMode = 0;
+    Show(u"parler");
+    EXPECT_EQ(window->getformwidth(), narrow);
+    EXPECT_EQ(Tab(0).width(), narrowContainer);
+}
+
+TEST_F(TenseDisplayTest, SmallTabGetsBarsThatStepByOneRowAndOneColumn)
+{
+    window->resize(300, 260);
+    auto& vertical = Bar(QStringLiteral("TabVScroll_0"));
+    auto& horizontal = Bar(QStringLiteral("TabHScroll_0"));
+    EXPECT_TRUE(vertical.isVisible());
+    EXPECT_TRUE(horizontal.isVisible());
+    EXPECT_TRUE(Find<QWidget>(*window, QStringLiteral("FillerPic_0")).isVisible());
+    EXPECT_EQ(vertical.pageStep(), conjugator::RoundToInt16(window->getformheight()));
+    EXPECT_EQ(horizontal.pageStep(), window->getformwidth());
+
+    // The bars move the drawing inside its holder. A new layout keeps their values, so start
+    // from 0 whatever an earlier test left.
+    vertical.SetValue(0);
+    horizontal.SetValue(0);
+    vertical.SetValue(500);
+    EXPECT_EQ(Tab(0).y(), platform::TwipsToPixelsY(-500));
+    horizontal.SetValue(300);
+    EXPECT_EQ(Tab(0).x(), platform::TwipsToPixelsX(-300));
+
+    // Large enough again: no bar.
+    window->resize(1000, 700);
+    EXPECT_FALSE(vertical.isVisible());
+    EXPECT_FALSE(horizontal.isVisible());
+}
+
+TEST_F(TenseDisplayTest, FullScreenDrawsTheSixteenBlocksOnOneGrid)
+{
+    window->resize(1100, 760);
+    Show(u"parler");
+    Command(*window, "mnufullscreen").trigger();
+    EXPECT_EQ(conjugator::ScreenMode, 2);
+    EXPECT_TRUE(Command(*window, "mnufullscreen").isChecked());
+    EXPECT_FALSE(Command(*window, "mnutabbedscreen").isChecked());
+    EXPECT_TRUE(Full().isVisible());
+    EXPECT_FALSE(Find<QWidget>(*window, QStringLiteral("TabStrip1")).isVisible());
+    EXPECT_FALSE(Find<QWidget>(*window, QStringLiteral("TabHolderPic_0")).isVisible());
+
+    const double c = window->getformwidth();
+    const double r = window->getformheight();
+    struct
+    {
+        const char16_t* heading;
+        int column, row;
+    } const places[] = {
+        {u"Présent de l'Indicatif", 0, 0}, {u"Passé Composé", 1, 0},
+        {u"Présent du Subjonctif", 2, 0},  {u"Imparfait de l'Indicatif", 0, 1},
+        {u"Conditionnel", 2, 2},           {u"Futur Antérieur", 1, 3},
+        {u"Participe Présent", 2, 3},      {u"Conditionnel Passé 2", 3, 3},
+    };
+    for (const auto& place : places)
+    {
+        const auto& drawn = Entry(Full(), place.heading);
+        EXPECT_DOUBLE_EQ(drawn.x, 45 + place.column * c) << drawn.text.toStdString();
+        EXPECT_DOUBLE_EQ(drawn.y, 45 + place.row * r) << drawn.text.toStdString();
+    }
+    EXPECT_EQ(Full().Drawn().size(), 15u * 7u + 4u);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("PARLER"));
+
+    // The grid fits: no bar, no corner square.
+    EXPECT_FALSE(Bar(QStringLiteral("HScroll1")).isVisible());
+    EXPECT_FALSE(Bar(QStringLiteral("VScroll2")).isVisible());
+    EXPECT_FALSE(Find<QWidget>(*window, QStringLiteral("FullFiller")).isVisible());
+
+    // Narrower than the grid, still as high: the horizontal bar alone, stepping by a column.
+    window->resize(platform::TwipsToPixelsX(3 * c), 760);
+    auto& horizontal = Bar(QStringLiteral("HScroll1"));
+    EXPECT_TRUE(horizontal.isVisible());
+    EXPECT_FALSE(Bar(QStringLiteral("VScroll2")).isVisible());
+    EXPECT_EQ(horizontal.pageStep(), static_cast<int>(c));
+    EXPECT_EQ(horizontal.singleStep(), 15);
+    horizontal.SetValue(900);
+    EXPECT_EQ(Full().x(), platform::TwipsToPixelsX(-900));
+
+    // Smaller both ways: both bars and the corner square, the grid back at its first cell.
+    window->resize(platform::TwipsToPixelsX(3 * c), 400);
+    EXPECT_TRUE(Bar(QStringLiteral("VScroll2")).isVisible());
+    EXPECT_TRUE(Find<QWidget>(*window, QStringLiteral("FullFiller")).isVisible());
+    EXPECT_EQ(Bar(QStringLiteral("VScroll2")).pageStep(), conjugator::RoundToInt16(r));
+    EXPECT_EQ(horizontal.value(), 0);
+    EXPECT_EQ(Full().pos(), QPoint(0, platform::TwipsToPixelsY(600)));
+    Bar(QStringLiteral("VScroll2")).SetValue(450);
+    EXPECT_EQ(Full().y(), platform::TwipsToPixelsY(600 - 450));
+
+    // And back to the tabs.
+    Command(*window, "mnutabbedscreen").trigger();
+    EXPECT_EQ(conjugator::ScreenMode, 1);
+    EXPECT_FALSE(Full().isVisible());
+    EXPECT_TRUE(Find<QWidget>(*window, QStringLiteral("TabHolderPic_0")).isVisible());
+    EXPECT_EQ(Find<platform::TabStrip>(*window, QStringLiteral("TabStrip1")).currentIndex(), 0);
+}
+
+TEST_F(TenseDisplayTest, ClickingATabBringsItsHolderToTheFront)
+{
+    auto& strip = Find<platform::TabStrip>(*window, QStringLiteral("TabStrip1"));
+    QTest::mouseClick(&strip, Qt::LeftButton, {}, strip.tabRect(2).center());
+    EXPECT_EQ(strip.currentIndex(), 2);
+    // The holder in front is the last of the four among its siblings.
+    const QObjectList& siblings =
+        Find<QWidget>(*window, QStringLiteral("TabHolderPic_2")).parentWidget()->children();
+    int front = -1;
+    for (int i = 0; i < siblings.size(); ++i)
+        if (siblings[i]->objectName().startsWith(QStringLiteral("TabHolderPic_")))
+            front = i;
+    EXPECT_EQ(siblings[front]->objectName(), QStringLiteral("TabHolderPic_2"));
+}
+
+TEST_F(TenseDisplayTest, LargerTableFontGivesLargerCellsAndALayoutBeforeTheDraw)
+{
+    Show(u"parler");
+    const int width9 = window->getformwidth();
+    const double pitch9 = window->getformheight();
+
+    platform::script::NextFontAnswer({true, u"MS Sans Serif", 12});
+    Command(*window, "mnufonts").trigger();
+    const int width12 = window->getformwidth();
+    EXPECT_GT(width12, width9);
+    EXPECT_GT(window->getformheight(), pitch9);
+    EXPECT_EQ(Tab(0).width(), platform::TwipsToPixelsX(2 * width12));
+    EXPECT_DOUBLE_EQ(Entry(Tab(0), u"Futur").x, width12 + 45);
+}
+
+TEST_F(TenseDisplayTest, OneRedrawTakes)
+{
+    Show(u"parler");
+    constexpr int Runs = 50;
+    QElapsedTimer timer;
+    timer.start();
+    for (int run = 0; run < Runs; ++run)
+        window->loadtext();
+    const double tabbed = timer.nsecsElapsed() / 1e6 / Runs;
+
+    window->fullit();
+    timer.restart();
+    for (int run = 0; run < Runs; ++run)
+        window->loadtext();
+    const double full = timer.nsecsElapsed() / 1e6 / Runs;
+    std::cout << "[ figure   ] one loadtext: tabbed " << tabbed << " ms, full screen " << full << " ms\n";
+    RecordProperty("loadtext_tabbed_ms", std::to_string(tabbed));
+    RecordProperty("loadtext_full_ms", std::to_string(full));
+}
+
+} // namespace
