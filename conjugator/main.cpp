@@ -1,0 +1,27 @@
+// The vorlane program: the splash window starts everything; the program ends when the main
+// window closes, through platform::EndProgram, not when its last window goes.
+#include "common/ProgramIcon.h"
+#include "common/ResourceStrings.h"
+#include "conjugator/Form2.h"
+#include "platform/Dialogs.h"
+
+#include <QApplication>
+
+#include <filesystem>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    // The splash is unloaded before the main window shows, and the main window may be hidden
+    // while the program goes on: neither may end it.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(common::ProgramWindowIcon(common::Program::Vorlane));
+
+    const std::filesystem::path programFolder = QCoreApplication::applicationDirPath().toStdU16String();
+    conjugator::Form2 splash(programFolder);
+    splash.Load();
+    platform::SetApplicationTitle(common::AppTitle);
+    splash.Show();
+
+    return app.exec();
+}
