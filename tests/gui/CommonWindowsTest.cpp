@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <fstream>
 
 using namespace common;
@@ -230,7 +232,7 @@ TEST_F(CommonWindowsTest, PaletteHelpOpensTopic700AndKeepsThePaletteOpen)
 
 TEST_F(CommonWindowsTest, HelpCallsUseTheProgramsHelpFile)
 {
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "commonwindows-test.hlp";
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / ("commonwindows-test-" + std::to_string(::getpid()) + ".hlp");
     std::ofstream(file) << "help";
     SetHelpFile(file);
     ShowHelpContents();

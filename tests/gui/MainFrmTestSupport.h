@@ -29,6 +29,8 @@
 #include <stdexcept>
 #include <string>
 
+#include <unistd.h>
+
 namespace mainfrmtest
 {
 
@@ -54,16 +56,29 @@ inline QAction& Command(conjugator::MainFrm& window, const char* name)
     return Find<QAction>(window, QString::fromLatin1(name));
 }
 
+// The program folder of these tests: one per test process, since ctest runs tests in parallel
+// processes, and removed when the process ends.
+inline const std::filesystem::path& TestFolder()
+{
+    struct Folder
+    {
+        std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                     ("vorlane-mainfrm-test-" + std::to_string(::getpid()));
+        Folder() { std::filesystem::create_directories(path); }
+        ~Folder()
+        {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+    };
+    static const Folder folder;
+    return folder.path;
+}
+
 // Puts the window back on verb 1 ("abaisser"), plain use, first choices, tabbed screen, the
 // default font and a window of widthPixels × heightPixels, and clears every scripted answer.
 inline conjugator::MainFrm& FreshMainWindow(int widthPixels = 900, int heightPixels = 650)
 {
-    static const std::filesystem::path folder = [] {
-        auto path = std::filesystem::temp_directory_path() / "vorlane-mainfrm-test";
-        std::filesystem::create_directories(path);
-        return path;
-    }();
-
     platform::script::Reset();
     platform::script::ClearModals();
     common::LoadResourceStrings(common::Program::Vorlane);
@@ -78,7 +93,7 @@ inline conjugator::MainFrm& FreshMainWindow(int widthPixels = 900, int heightPix
     conjugator::StartingUp = false;
 
     conjugator::MainFrm& window = conjugator::MainWindow();
-    window.SetProgramFolder(folder);
+    window.SetProgramFolder(TestFolder());
     if (!window.IsLoaded())
     {
         window.Load();
@@ -92,10 +107,6 @@ inline conjugator::MainFrm& FreshMainWindow(int widthPixels = 900, int heightPix
     return window;
 }
 
-inline std::filesystem::path TestFolder()
-{
-    return std::filesystem::temp_directory_path() / "vorlane-mainfrm-test";
-}
 
 // Types into the verb box as a user would, one key at a time.
 inline void TypeIntoVerbBox(conjugator::MainFrm& window, const QString& text)
