@@ -252,6 +252,9 @@ TEST_F(MainFrmTest, EnglishDefinitionCommandShowsTheDefinitionOrSaysThereIsNone)
 
 TEST_F(MainFrmTest, MenuShortcutsWorkWhileTheVerbBoxHasTheFocus)
 {
+    // Shortcuts reach only the active window; an earlier test may have left another one active.
+    window->raise();
+    window->activateWindow();
     QApplication::setActiveWindow(window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     QLineEdit* edit = Combo().lineEdit();
