@@ -43,6 +43,21 @@ void SetEndings(int block, std::u16string_view je, std::u16string_view tu, std::
     SimpleForms[first + 5].assign(ils);
 }
 
+void SetEndingsOn(int block, std::u16string_view base, std::u16string_view je, std::u16string_view tu,
+                  std::u16string_view il, std::u16string_view nous, std::u16string_view vous,
+                  std::u16string_view ils)
+{
+    const std::u16string_view endings[6] = {je, tu, il, nous, vous, ils};
+    for (int person = 1; person <= 6; ++person)
+        SimpleForms[Cell(block, person)].assign(base).append(endings[person - 1]);
+}
+
+void ClearEndings(int block)
+{
+    for (int person = 1; person <= 6; ++person)
+        SimpleForms[Cell(block, person)].clear();
+}
+
 void SetPresentParticiple(std::u16string_view ending)
 {
     SimpleForms[PresentParticipleCell].assign(ending);

@@ -26,6 +26,14 @@ void SetParticiples(std::u16string_view ending, std::u16string_view feminine);
 void SetEndings(int block, std::u16string_view je, std::u16string_view tu, std::u16string_view il,
                 std::u16string_view nous, std::u16string_view vous, std::u16string_view ils);
 
+// The six endings of one tense block, each after the same base ("buv" + "ais").
+void SetEndingsOn(int block, std::u16string_view base, std::u16string_view je, std::u16string_view tu,
+                  std::u16string_view il, std::u16string_view nous, std::u16string_view vous,
+                  std::u16string_view ils);
+
+// Empties one tense block: no form, or a tense marked missing.
+void ClearEndings(int block);
+
 void SetPresentParticiple(std::u16string_view ending);
 
 } // namespace conjugation

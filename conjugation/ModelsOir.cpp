@@ -9,11 +9,6 @@ namespace conjugation
 namespace
 {
 
-void ClearEndings(int block)
-{
-    SetEndings(block, u"", u"", u"", u"", u"", u"");
-}
-
 } // namespace
 
 // apercevoir, concevoir, recevoir ...: the c takes a cedilla before o and u.

@@ -47,7 +47,7 @@ void ConjugateModel37(std::int16_t verb)
     const bool plainThird = enclore || infinitive == u"éclore" || infinitive == u"déclore";
     SetEndings(Present, u"os", u"os", plainThird ? u"ot" : u"ôt", enclore ? u"osons" : u"",
                enclore ? u"osez" : u"", u"osent");
-    SetEndings(Imperfect, u"", u"", u"", u"", u"", u"");
+    ClearEndings(Imperfect);
     SetFutureAndConditional(u"or");
     SetPresentSubjunctive(u"os", u"os");
     SetPresentParticiple(u"osant");

@@ -22,8 +22,8 @@ void ConjugateModel2(std::int16_t verb)
     // marks them missing.
     if (InfinitiveOf(verb) == u"puer")
     {
-        SetEndings(PastSimple, u"", u"", u"", u"", u"", u"");
-        SetEndings(ImperfectSubjunctive, u"", u"", u"", u"", u"", u"");
+        ClearEndings(PastSimple);
+        ClearEndings(ImperfectSubjunctive);
     }
 }
 

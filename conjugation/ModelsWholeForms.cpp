@@ -20,11 +20,6 @@ void SetWholeParticiples(std::u16string_view singular, std::u16string_view plura
     ParticipleForms[3].assign(feminine);
 }
 
-void ClearForms(int block)
-{
-    SetEndings(block, u"", u"", u"", u"", u"", u"");
-}
-
 // Writes only the il and ils forms of one block.
 void SetThirdPersons(int block, std::u16string_view il, std::u16string_view ils)
 {
@@ -120,13 +115,13 @@ void ConjugateModel67(std::int16_t verb)
     if (prefixed)
         SetEndings(PastSimple, u"pus", u"pus", u"put", u"pûmes", u"pûtes", u"purent");
     else
-        ClearForms(PastSimple);
+        ClearEndings(PastSimple);
     SetEndings(Future, u"paîtrai", u"paîtras", u"paîtra", u"paîtrons", u"paîtrez", u"paîtront");
     SetEndings(PresentSubjunctive, u"paisse", u"paisses", u"paisse", u"paissions", u"paissiez", u"paissent");
     if (prefixed)
         SetEndings(ImperfectSubjunctive, u"pusse", u"pusses", u"pût", u"pussions", u"pussiez", u"pussent");
     else
-        ClearForms(ImperfectSubjunctive);
+        ClearEndings(ImperfectSubjunctive);
     SetEndings(Conditional, u"paîtrais", u"paîtrais", u"paîtrait", u"paîtrions", u"paîtriez", u"paîtraient");
     SetPresentParticiple(u"paissant");
     if (!prefixed)
@@ -139,7 +134,7 @@ void ConjugateModel68(std::int16_t verb)
     SetStem(verb, 8); // the prefix: "" for pleuvoir, "re" for repleuvoir
     SetParticiples(u"plu", u"");
     for (int block = Present; block <= Conditional; ++block)
-        ClearForms(block);
+        ClearEndings(block);
     SimpleForms[Cell(Present, 3)].assign(u"pleut");
     SimpleForms[Cell(Imperfect, 3)].assign(u"pleuvait");
     SimpleForms[Cell(PastSimple, 3)].assign(u"plut");
@@ -220,7 +215,7 @@ void ConjugateModel76(std::int16_t)
     SetEndings(Present, u"gis", u"gis", u"gît", u"gisons", u"gisez", u"gisent");
     SetEndings(Imperfect, u"gisais", u"gisais", u"gisait", u"gisions", u"gisiez", u"gisaient");
     for (int block = PastSimple; block <= Conditional; ++block)
-        ClearForms(block);
+        ClearEndings(block);
     SetPresentParticiple(u"gisant");
     MarkMissing({2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14});
 }
@@ -231,10 +226,10 @@ void ConjugateModel77(std::int16_t)
     SetWholeParticiples(u"", u"", u"");
     SetThirdPersons(Present, u"bruit", u"bruissent");
     SetThirdPersons(Imperfect, u"bruissait", u"bruissaient");
-    ClearForms(PastSimple);
+    ClearEndings(PastSimple);
     SetThirdPersons(Future, u"bruira", u"bruiront");
     SetThirdPersons(PresentSubjunctive, u"bruisse", u"bruissent");
-    ClearForms(ImperfectSubjunctive);
+    ClearEndings(ImperfectSubjunctive);
     SetThirdPersons(Conditional, u"bruirait", u"bruiraient");
     SetPresentParticiple(u"bruissant");
     PersonCode() = 6;
@@ -248,10 +243,10 @@ void ConjugateModel78(std::int16_t)
     SetWholeParticiples(u"", u"", u"");
     SetThirdPersons(Present, u"sied", u"siéent");
     SetThirdPersons(Imperfect, u"seyait", u"seyaient");
-    ClearForms(PastSimple);
+    ClearEndings(PastSimple);
     SetThirdPersons(Future, u"siéra", u"siéront");
     SetThirdPersons(PresentSubjunctive, u"siée", u"siéent");
-    ClearForms(ImperfectSubjunctive);
+    ClearEndings(ImperfectSubjunctive);
     SetThirdPersons(Conditional, u"siérait", u"siéraient");
     SetPresentParticiple(u"séant (seyant)");
     MarkPastTensesMissing();
