@@ -24,7 +24,7 @@ void ClearFormTables()
 void ConjugateVerb()
 {
     ClearFormTables();
-    if (CurrentVerb < 1 || CurrentVerb > lexicon::VerbCount)
+    if (!lexicon::IsVerb(CurrentVerb))
         return;
 
     // A press of a choice button by code hands the conjugation over to the one that the

@@ -18,6 +18,11 @@ void ApplyFormRestrictions();
 // Empties every form and working table, so nothing of an earlier verb can show.
 void ClearFormTables();
 
+// The model procedure of a model number; nullptr for a number with no procedure (0, 63, 64 and
+// anything outside 1 to 78). Other conjugation drivers swap in their own variants around it.
+using ModelProcedure = void (*)(std::int16_t verb);
+ModelProcedure ModelProcedureFor(int model);
+
 // Runs the model procedure of the given model number for the verb; a number with no
 // procedure runs nothing.
 void RunModelProcedure(int model, std::int16_t verb);

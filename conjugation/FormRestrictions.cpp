@@ -89,7 +89,7 @@ void MarkDefectiveTenses(std::int16_t verb)
 void ApplyFormRestrictions()
 {
     const std::u16string& infinitive = InfinitiveOf(CurrentVerb);
-    const int model = CurrentVerb >= 1 && CurrentVerb <= lexicon::VerbCount ? lexicon::ConjugationModel(CurrentVerb) : 0;
+    const int model = lexicon::IsVerb(CurrentVerb) ? lexicon::ConjugationModel(CurrentVerb) : 0;
     const int personCode = PersonCode();
 
     if (personCode == 6)

@@ -10,8 +10,6 @@ namespace conjugation
 namespace
 {
 
-using ModelProcedure = void (*)(std::int16_t);
-
 // clang-format off
 constexpr ModelProcedure ModelProcedures[79] = {
     nullptr, // 0 (no model)
@@ -98,11 +96,16 @@ constexpr ModelProcedure ModelProcedures[79] = {
 
 } // namespace
 
-void RunModelProcedure(int model, std::int16_t verb)
+ModelProcedure ModelProcedureFor(int model)
 {
     if (model < 1 || model >= static_cast<int>(std::size(ModelProcedures)))
-        return;
-    if (ModelProcedure procedure = ModelProcedures[model])
+        return nullptr;
+    return ModelProcedures[model];
+}
+
+void RunModelProcedure(int model, std::int16_t verb)
+{
+    if (ModelProcedure procedure = ModelProcedureFor(model))
         procedure(verb);
 }
 

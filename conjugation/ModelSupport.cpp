@@ -6,14 +6,6 @@
 namespace conjugation
 {
 
-const std::u16string& InfinitiveOf(std::int16_t verb)
-{
-    static const std::u16string none;
-    if (verb < 1 || verb >= static_cast<int>(lexicon::Infinitives.size()))
-        return none;
-    return lexicon::Infinitives[verb];
-}
-
 std::u16string_view CutLast(std::u16string_view text, std::size_t k)
 {
     return text.size() > k ? text.substr(0, text.size() - k) : std::u16string_view();

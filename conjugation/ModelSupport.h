@@ -2,6 +2,7 @@
 #pragma once
 
 #include "conjugation/EngineState.h"
+#include "lexicon/VerbLexicon.h"
 
 #include <cstdint>
 #include <string>
@@ -10,8 +11,7 @@
 namespace conjugation
 {
 
-// The verb's infinitive, or "" for an index outside the lexicon.
-const std::u16string& InfinitiveOf(std::int16_t verb);
+using lexicon::InfinitiveOf; // "" for an index outside the lexicon
 
 // The text less its last k characters; "" when it is not longer than that.
 std::u16string_view CutLast(std::u16string_view text, std::size_t k);

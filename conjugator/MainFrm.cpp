@@ -13,7 +13,7 @@
 #include "conjugation/EngineState.h"
 #include "conjugation/MainWindowButtons.h"
 #include "conjugator/Preferences.h"
-#include "conjugator/PronominalInfinitive.h"
+#include "conjugation/PronominalInfinitive.h"
 #include "conjugator/StartupState.h"
 #include "conjugator/ToolStripPictures.h"
 #include "lexicon/PrefixIndex.h"
@@ -168,11 +168,28 @@ MainFrm::MainFrm()
     ArrangeFrame();
 
     conjugation::SetMainWindowButtons(engineButtons_.get());
+    common::SetConjugatorWindow(this);
 }
 
 MainFrm::~MainFrm()
 {
     conjugation::SetMainWindowButtons(nullptr);
+    if (common::TheConjugatorWindow() == this)
+        common::SetConjugatorWindow(nullptr);
+}
+
+void MainFrm::OpenVerb(std::u16string_view infinitive)
+{
+    const QString text = platform::ToQString(std::u16string(infinitive));
+    if (Combo1_->Text() == text)
+        Combo1_->SetText(QString());
+    Combo1_->SetText(text);
+}
+
+void MainFrm::RedrawCurrentVerb()
+{
+    loadtext();
+    GetEnglish();
 }
 
 void MainFrm::BuildToolStrip(QWidget* body)
@@ -528,9 +545,8 @@ void MainFrm::LoadCombo()
 void MainFrm::GetEnglish()
 {
     const int verb = conjugation::CurrentVerb;
-    const auto& definitions = lexicon::Definitions[1 + (conjugation::PronominalMode == 1 ? 1 : 0)];
-    const bool listed = verb >= 1 && static_cast<std::size_t>(verb) < definitions.size();
-    EnglishTextBox->setPlainText(listed ? platform::ToQString(definitions[verb]) : QString());
+    const auto& definitions = lexicon::Definitions[1 + (conjugation::PronominalMode != 0 ? 1 : 0)];
+    EnglishTextBox->setPlainText(lexicon::IsVerb(verb) ? platform::ToQString(definitions[verb]) : QString());
 }
 
 void MainFrm::SelectListedVerb()
@@ -581,8 +597,8 @@ void MainFrm::ShowEnglishDefinition()
         title += lexicon::Infinitives[verb];
     else
     {
-        BuildPronominalInfinitive();
-        title += PronominalInfinitive;
+        conjugation::BuildPronominalInfinitive();
+        title += conjugation::PronominalInfinitive;
     }
     platform::MessageBox(definition, title);
 }
@@ -661,16 +677,14 @@ void MainFrm::ApplyPronominalOverride()
 {
     if (conjugation::SettingPronominalButton != 0)
         return;
-    const int verb = conjugation::CurrentVerb;
-    if (verb < 1 || verb > lexicon::VerbCount)
+    const std::int16_t verb = conjugation::CurrentVerb;
+    if (!lexicon::IsVerb(verb))
         return;
     // The verb is shown once as a pronominal verb; the lexicon keeps its own class.
-    const std::int16_t kept = lexicon::VerbCodes[2][verb];
-    lexicon::VerbCodes[2][verb] = 3;
+    const lexicon::ScopedUsageClass pronominalOnce(verb, 3);
     conjugation::PronominalMode = 1;
     loadtext();
     GetEnglish();
-    lexicon::VerbCodes[2][verb] = kept;
 }
 
 MainFrm& MainWindow()

@@ -3,6 +3,7 @@
 // on one full-screen grid), and the menus. There is one, reached through MainWindow().
 #pragma once
 
+#include "common/ConjugatorWindow.h"
 #include "platform/Form.h"
 
 #include <QFont>
@@ -31,7 +32,7 @@ class TabStrip;
 namespace conjugator
 {
 
-class MainFrm : public platform::Form
+class MainFrm : public platform::Form, public common::ConjugatorWindow
 {
 public:
     MainFrm();
@@ -62,6 +63,12 @@ public:
 
     // The hidden surface that measures text for the printed sheet.
     platform::PictureBox& Picture3() { return *Picture3_; }
+
+    // What the search and print windows reach of the main window.
+    platform::Form& Window() override { return *this; }
+    void OpenVerb(std::u16string_view infinitive) override;
+    void RedrawCurrentVerb() override;
+    platform::PictureBox& MeasuringSurface() override { return *Picture3_; }
 
 protected:
     void OnLoad() override { PrepareMainWindow(); }

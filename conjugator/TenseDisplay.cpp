@@ -8,7 +8,7 @@
 #include "conjugation/ConjugateVerb.h"
 #include "conjugation/EngineState.h"
 #include "conjugator/Preferences.h"
-#include "conjugator/PronominalInfinitive.h"
+#include "conjugation/PronominalInfinitive.h"
 #include "conjugator/StartupState.h"
 #include "conjugator/TableLayout.h"
 #include "lexicon/VerbLexicon.h"
@@ -287,8 +287,8 @@ void MainFrm::SetCaption()
     QString caption;
     if (conjugation::PronominalMode == 1)
     {
-        BuildPronominalInfinitive();
-        caption = platform::ToQString(PronominalInfinitive);
+        conjugation::BuildPronominalInfinitive();
+        caption = platform::ToQString(conjugation::PronominalInfinitive);
     }
     else
     {

@@ -9,6 +9,12 @@ std::vector<std::u16string> Infinitives;
 std::array<std::vector<std::u16string>, 3> Definitions;
 std::array<std::vector<std::int16_t>, 3> VerbCodes;
 
+const std::u16string& InfinitiveOf(int verb)
+{
+    static const std::u16string none;
+    return IsVerb(verb) ? Infinitives[verb] : none;
+}
+
 void StoreLexiconRows(int firstIndex, std::span<const LexiconRow> rows)
 {
     int i = firstIndex;

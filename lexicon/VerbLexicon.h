@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lexicon
@@ -25,6 +26,30 @@ inline std::int16_t ConjugationModel(int verb) { return VerbCodes[1][verb]; }
 inline std::int16_t UsageClass(int verb) { return VerbCodes[2][verb]; }
 
 void LoadVerbLexicon();
+
+// True for an index of a loaded verb, 1 to VerbCount; every entry point that takes a verb index
+// from outside checks it here.
+inline bool IsVerb(int verb) { return verb >= 1 && verb <= VerbCount; }
+// The infinitive of a verb, "" for an index that is not a verb.
+const std::u16string& InfinitiveOf(int verb);
+
+// Gives one verb another usage class for the life of the object and then puts its own back: the
+// Pronominal Override command shows a verb once as a pronominal verb this way.
+class ScopedUsageClass
+{
+public:
+    ScopedUsageClass(std::int16_t verb, std::int16_t usageClass) : verb_(verb), saved_(VerbCodes[2][verb])
+    {
+        VerbCodes[2][verb] = usageClass;
+    }
+    ~ScopedUsageClass() { VerbCodes[2][verb_] = saved_; }
+    ScopedUsageClass(const ScopedUsageClass&) = delete;
+    ScopedUsageClass& operator=(const ScopedUsageClass&) = delete;
+
+private:
+    std::int16_t verb_;
+    std::int16_t saved_;
+};
 
 // One row of an entry chunk, exactly as the listing gives it.
 struct LexiconRow

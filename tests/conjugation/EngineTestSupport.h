@@ -45,21 +45,7 @@ inline void Conjugate(const std::u16string& infinitive, int pronominal = 0, int 
     conjugation::ConjugateVerb();
 }
 
-// Changes one verb's usage class for the life of the object, as the override command does.
-class ScopedUsageClass
-{
-public:
-    ScopedUsageClass(std::int16_t verb, std::int16_t usageClass)
-        : verb_(verb), saved_(lexicon::VerbCodes[2][verb])
-    {
-        lexicon::VerbCodes[2][verb] = usageClass;
-    }
-    ~ScopedUsageClass() { lexicon::VerbCodes[2][verb_] = saved_; }
-
-private:
-    std::int16_t verb_;
-    std::int16_t saved_;
-};
+using lexicon::ScopedUsageClass;
 
 // Two choice buttons that work as the main window's do: a group where pressing one raises the
 // other, whose click handler stores the choice and redraws (conjugates again).

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace conjugator
+namespace conjugation
 {
 
 // The current verb's pronominal infinitive, set by BuildPronominalInfinitive.
@@ -16,8 +16,8 @@ extern std::u16string PronominalInfinitive;
 // h, â, ê, ô and y included.
 std::u16string PronominalInfinitiveOf(std::u16string_view infinitive);
 
-// Sets PronominalInfinitive for conjugation::CurrentVerb; a verb index outside the lexicon gives
+// Sets PronominalInfinitive for CurrentVerb; a verb index outside the lexicon gives
 // the text for an empty infinitive.
 void BuildPronominalInfinitive();
 
-} // namespace conjugator
+} // namespace conjugation

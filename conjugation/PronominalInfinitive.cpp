@@ -1,10 +1,10 @@
 // The pronominal infinitive of the current verb.
-#include "conjugator/PronominalInfinitive.h"
+#include "conjugation/PronominalInfinitive.h"
 
 #include "conjugation/EngineState.h"
 #include "lexicon/VerbLexicon.h"
 
-namespace conjugator
+namespace conjugation
 {
 
 std::u16string PronominalInfinitive;
@@ -24,10 +24,7 @@ std::u16string PronominalInfinitiveOf(std::u16string_view infinitive)
 
 void BuildPronominalInfinitive()
 {
-    const int verb = conjugation::CurrentVerb;
-    const bool listed = verb >= 1 && static_cast<std::size_t>(verb) < lexicon::Infinitives.size();
-    PronominalInfinitive =
-        PronominalInfinitiveOf(listed ? std::u16string_view(lexicon::Infinitives[verb]) : u"");
+    PronominalInfinitive = PronominalInfinitiveOf(lexicon::InfinitiveOf(CurrentVerb));
 }
 
-} // namespace conjugator
+} // namespace conjugation

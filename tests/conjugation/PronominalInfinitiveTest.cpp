@@ -1,6 +1,6 @@
 // The pronominal infinitive: "s'" before the vowels that elide it, "se " before
 // anything else, and "s'en aller" for aller.
-#include "conjugator/PronominalInfinitive.h"
+#include "conjugation/PronominalInfinitive.h"
 
 #include "conjugation/EngineState.h"
 #include "lexicon/VerbLexicon.h"
@@ -35,7 +35,7 @@ TEST(PronominalInfinitiveTest, ElidesBeforeTheListedVowelsOnly) {
       {u"", u"se "},
   };
   for (const auto &c : cases)
-    EXPECT_EQ(conjugator::PronominalInfinitiveOf(c.infinitive), c.pronominal)
+    EXPECT_EQ(conjugation::PronominalInfinitiveOf(c.infinitive), c.pronominal)
         << "case " << &c - cases;
 }
 
@@ -46,14 +46,14 @@ TEST(PronominalInfinitiveTest,
   const std::int16_t kept = conjugation::CurrentVerb;
 
   conjugation::CurrentVerb = 1; // abaisser
-  conjugator::BuildPronominalInfinitive();
-  EXPECT_EQ(conjugator::PronominalInfinitive, u"s'abaisser");
+  conjugation::BuildPronominalInfinitive();
+  EXPECT_EQ(conjugation::PronominalInfinitive, u"s'abaisser");
 
   for (const std::int16_t outside :
        {std::int16_t{0}, std::int16_t{-3}, std::int16_t{6469}}) {
     conjugation::CurrentVerb = outside;
-    conjugator::BuildPronominalInfinitive();
-    EXPECT_EQ(conjugator::PronominalInfinitive, u"se ") << outside;
+    conjugation::BuildPronominalInfinitive();
+    EXPECT_EQ(conjugation::PronominalInfinitive, u"se ") << outside;
   }
   conjugation::CurrentVerb = kept;
 }

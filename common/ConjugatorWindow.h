@@ -1,0 +1,41 @@
+// The conjugator's main window as the windows it opens see it: the search dialog, the results
+// window and the print preview open a verb in it, hide and show it, and read its state through
+// this, so they never depend on the main window's own header. MainFrm implements it.
+#pragma once
+
+#include <string_view>
+
+namespace platform
+{
+class Form;
+class PictureBox;
+} // namespace platform
+
+namespace common
+{
+
+class ConjugatorWindow
+{
+public:
+    virtual ~ConjugatorWindow() = default;
+
+    // The main window itself: an owner for dialogs and a place to show, hide, move or restore.
+    virtual platform::Form& Window() = 0;
+
+    // Puts the infinitive into the verb box, which selects, conjugates and draws it; the box is
+    // emptied first when it already holds that text, so the verb is drawn again all the same.
+    virtual void OpenVerb(std::u16string_view infinitive) = 0;
+
+    // Conjugates and draws the current verb again in the current use (after a search has used
+    // the engine's tables for other verbs).
+    virtual void RedrawCurrentVerb() = 0;
+
+    // The hidden surface that measures text in the table font.
+    virtual platform::PictureBox& MeasuringSurface() = 0;
+};
+
+// The main window of the running conjugator; nullptr when there is none (the drill, core tests).
+ConjugatorWindow* TheConjugatorWindow();
+void SetConjugatorWindow(ConjugatorWindow* window);
+
+} // namespace common
