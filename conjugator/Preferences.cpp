@@ -4,6 +4,7 @@
 #include "common/Utf8Text.h"
 #include "conjugation/EngineState.h"
 #include "lexicon/VerbLexicon.h"
+#include "search/ResultColours.h"
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -28,8 +29,6 @@ WindowRectangle MainWindowPlacement;
 std::int16_t ScreenMode = 1;
 std::u16string TableFontName = u"MS Sans Serif";
 float TableFontSize = 9;
-std::uint32_t FindWhatColor = 255;
-std::uint32_t AndColor = 16711680;
 bool SpareFlagA = true;
 bool SpareFlagB = false;
 
@@ -55,8 +54,8 @@ struct PreferenceValues
     std::int16_t ScreenMode = 1;
     std::u16string TableFontName = u"MS Sans Serif";
     float TableFontSize = 9;
-    std::uint32_t FindWhatColor = 255;
-    std::uint32_t AndColor = 16711680;
+    std::uint32_t FindWhatColor = search::DefaultFindWhatColor;
+    std::uint32_t AndColor = search::DefaultAndColor;
     bool SpareFlagA = true;
     bool SpareFlagB = false;
 };
@@ -84,8 +83,8 @@ void StoreValues(const PreferenceValues& values)
     ScreenMode = values.ScreenMode;
     TableFontName = values.TableFontName;
     TableFontSize = values.TableFontSize;
-    FindWhatColor = values.FindWhatColor;
-    AndColor = values.AndColor;
+    search::FindWhatColor = values.FindWhatColor;
+    search::AndColor = values.AndColor;
     SpareFlagA = values.SpareFlagA;
     SpareFlagB = values.SpareFlagB;
 }
@@ -295,8 +294,8 @@ std::string WritePreferencesText(std::u16string_view appTitle)
         NumberText(long{ScreenMode}),
         common::EncodeUtf8(TableFontName),
         NumberText(TableFontSize),
-        NumberText(static_cast<long>(FindWhatColor)),
-        NumberText(static_cast<long>(AndColor)),
+        NumberText(static_cast<long>(search::FindWhatColor)),
+        NumberText(static_cast<long>(search::AndColor)),
         FlagText(SpareFlagA),
         FlagText(SpareFlagB),
     };

@@ -35,8 +35,6 @@ extern WindowRectangle MainWindowPlacement;
 extern std::int16_t ScreenMode; // 1 tabbed screen, anything else full screen (the program sets 2)
 extern std::u16string TableFontName;
 extern float TableFontSize;         // points; fractional after the font dialog
-extern std::uint32_t FindWhatColor; // 0xBBGGRR colours of the search results
-extern std::uint32_t AndColor;
 extern bool SpareFlagA; // kept in the file and written back unchanged; nothing else uses them
 extern bool SpareFlagB;
 

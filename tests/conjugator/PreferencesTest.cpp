@@ -3,6 +3,7 @@
 #include "conjugator/Preferences.h"
 
 #include "conjugation/EngineState.h"
+#include "search/ResultColours.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,8 @@
 #include <string>
 
 using namespace conjugator;
+using search::AndColor;
+using search::FindWhatColor;
 namespace fs = std::filesystem;
 
 namespace
