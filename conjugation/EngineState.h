@@ -55,6 +55,8 @@ extern std::int16_t SettingPronominalButton; // -1 while the engine sets the pro
 // Inputs owned by the program's shell.
 extern std::int16_t CurrentVerb;
 extern int PronominalMode;
+// Any value but 0 is the pronominal use, in every step alike.
+inline bool IsPronominal() { return PronominalMode != 0; }
 extern int AuxiliaryChoice;
 extern int SpellingVariant;
 

@@ -17,10 +17,13 @@ bool HasChoiceButtons(int usageClass)
 {
     switch (usageClass)
     {
-    case 1: case 8: case 10: case 11: case 12: case 15: case 16:
+    case 1: case 11: case 12: case 15: case 16:
         return true;
+    case 8: case 10:
+        // In the pronominal use these verbs take être whatever the choice: no buttons.
+        return !IsPronominal();
     case 14:
-        return PronominalMode != 0;
+        return IsPronominal();
     default:
         return false;
     }
@@ -55,7 +58,7 @@ void SetAuxiliaryByChoice()
 
 void SetAuxiliaryPronominalOrAvoir()
 {
-    if (PronominalMode == 1)
+    if (IsPronominal())
         SetAuxiliaryPronominal();
     else
         SetAuxiliaryAvoir();
@@ -71,6 +74,9 @@ bool PressStoredChoice()
     const ChoiceButton stored = AuxiliaryChoice == 1 ? ChoiceButton::Second : ChoiceButton::First;
     if (buttons.IsChoiceDown(stored))
         return false;
+    // The press stores the auxiliary choice: after a verb with two spellings the buttons may
+    // still point at SpellingVariant, and the user's spelling must not change.
+    ChoiceButtonTarget = 0;
     PressChoiceButton(stored);
     return true;
 }
@@ -96,14 +102,14 @@ void SetPronominalButton(int usageClass)
     }
     buttons.SetPronominalEnabled(true);
     SettingPronominalButton = -1;
-    buttons.SetPronominalValue(PronominalMode == 1);
+    buttons.SetPronominalValue(IsPronominal());
     buttons.SetOverrideEnabled(false);
     SettingPronominalButton = 0;
 }
 
 void LoadAuxiliaryForClass(int usageClass, std::int16_t verb)
 {
-    const bool pronominal = PronominalMode == 1;
+    const bool pronominal = IsPronominal();
     switch (usageClass)
     {
     case 1:
@@ -167,7 +173,7 @@ void LoadAuxiliaryForClass(int usageClass, std::int16_t verb)
         PersonCode() = 6;
         break;
     case 14:
-        if (PronominalMode == 0)
+        if (!pronominal)
             SetAuxiliaryAvoir();
         else
         {

@@ -37,7 +37,7 @@ void AttachStemAndReflexive()
     if (!ParticipleForms[3].empty())
         ParticipleForms[4].append(u", ").append(ParticipleForms[3]);
 
-    if (PronominalMode == 1)
+    if (IsPronominal())
     {
         // Elision is decided once per block, from the je form alone.
         for (int block = Present; block <= Conditional; ++block)

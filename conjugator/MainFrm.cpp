@@ -545,7 +545,7 @@ void MainFrm::LoadCombo()
 void MainFrm::GetEnglish()
 {
     const int verb = conjugation::CurrentVerb;
-    const auto& definitions = lexicon::Definitions[1 + (conjugation::PronominalMode != 0 ? 1 : 0)];
+    const auto& definitions = lexicon::Definitions[conjugation::IsPronominal() ? 2 : 1];
     EnglishTextBox->setPlainText(lexicon::IsVerb(verb) ? platform::ToQString(definitions[verb]) : QString());
 }
 
@@ -568,24 +568,26 @@ void MainFrm::MatchTypedVerb()
     const int first = std::max<int>(1, lexicon::PrefixRangeFirst);
     const int last =
         std::min<int>(lexicon::PrefixRangeLast, static_cast<int>(lexicon::Infinitives.size()) - 1);
-    for (int verb = first; verb <= last; ++verb)
-    {
+    int match = 0;
+    for (int verb = first; verb <= last && match == 0; ++verb)
         if (lexicon::Infinitives[verb] == text)
-        {
-            // Selecting the entry runs SelectListedVerb. No Down key follows: in this verb box it
-            // would step on to the next verb.
-            Combo1_->SetListIndex(verb - 1);
-            return;
-        }
-    }
+            match = verb;
+    // The prefix rows do not reach every verb whose first letters carry an accent (décider,
+    // écrire, bâtir): a text the range misses is looked up among all infinitives, so typing a
+    // listed verb always selects it, as Enter does.
+    if (match == 0 && !text.empty())
+        match = lexicon::FindInfinitive(text);
+    // Selecting the entry runs SelectListedVerb. No Down key follows: in this verb box it would
+    // step on to the next verb.
+    if (match != 0)
+        Combo1_->SetListIndex(match - 1);
 }
 
 void MainFrm::ShowEnglishDefinition()
 {
     const int verb = conjugation::CurrentVerb;
-    const auto& definitions = lexicon::Definitions[1 + (conjugation::PronominalMode == 1 ? 1 : 0)];
-    const bool listed = verb >= 1 && static_cast<std::size_t>(verb) < definitions.size();
-    const std::u16string definition = listed ? definitions[verb] : std::u16string();
+    const auto& definitions = lexicon::Definitions[conjugation::IsPronominal() ? 2 : 1];
+    const std::u16string definition = lexicon::IsVerb(verb) ? definitions[verb] : std::u16string();
     if (definition.empty())
     {
         platform::MessageBox(u"There is no English Definition\navailable for the current verb.",
@@ -593,7 +595,7 @@ void MainFrm::ShowEnglishDefinition()
         return;
     }
     std::u16string title = u"English Definition of: ";
-    if (conjugation::PronominalMode == 0)
+    if (!conjugation::IsPronominal())
         title += lexicon::Infinitives[verb];
     else
     {
@@ -644,7 +646,7 @@ void MainFrm::TogglePronominal()
     // The engine sets the button's value to match the verb; that is no user's choice.
     if (conjugation::SettingPronominalButton != 0)
         return;
-    conjugation::PronominalMode = conjugation::PronominalMode == 0 ? 1 : 0;
+    conjugation::PronominalMode = conjugation::IsPronominal() ? 0 : 1;
     loadtext();
     GetEnglish();
 }

@@ -285,7 +285,7 @@ void MainFrm::DrawFullGrid(std::int16_t columnWidth, double rowPitch, double hal
 void MainFrm::SetCaption()
 {
     QString caption;
-    if (conjugation::PronominalMode == 1)
+    if (conjugation::IsPronominal())
     {
         conjugation::BuildPronominalInfinitive();
         caption = platform::ToQString(conjugation::PronominalInfinitive);

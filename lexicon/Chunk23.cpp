@@ -259,7 +259,7 @@ constexpr LexiconRow Chunk23Rows[] = {
     {u"sertir", u"", u"", 3, 0},
     {u"servir", u"to serve, to wait on, to be useful, (servir à) to be used for, (servir de) to act as or to serve as", u"to help oneself, (at table) to serve oneself, (se servir de) to use", 40, 3},
     {u"sévir", u"", u"", 3, 0},
-    {u"sevrer", u"", u"", 2, 0},
+    {u"sevrer", u"", u"", 17, 0},
     {u"sextupler", u"", u"", 2, 0},
 };
 // clang-format on

@@ -15,6 +15,14 @@ const std::u16string& InfinitiveOf(int verb)
     return IsVerb(verb) ? Infinitives[verb] : none;
 }
 
+std::int16_t FindInfinitive(std::u16string_view infinitive)
+{
+    for (int verb = 1; verb <= VerbCount; ++verb)
+        if (Infinitives[verb] == infinitive)
+            return static_cast<std::int16_t>(verb);
+    return 0;
+}
+
 void StoreLexiconRows(int firstIndex, std::span<const LexiconRow> rows)
 {
     int i = firstIndex;

@@ -33,6 +33,10 @@ inline bool IsVerb(int verb) { return verb >= 1 && verb <= VerbCount; }
 // The infinitive of a verb, "" for an index that is not a verb.
 const std::u16string& InfinitiveOf(int verb);
 
+// The index of the verb whose infinitive is exactly this text (case and accents count); 0 when
+// there is none.
+std::int16_t FindInfinitive(std::u16string_view infinitive);
+
 // Gives one verb another usage class for the life of the object and then puts its own back: the
 // Pronominal Override command shows a verb once as a pronominal verb this way.
 class ScopedUsageClass

@@ -5,6 +5,7 @@
 
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPainter>
 #include <QSignalBlocker>
 
@@ -81,6 +82,11 @@ ComboBox::ComboBox(QWidget* parent, const QString& name) : QComboBox(parent)
         if (onClick)
             onClick();
     });
+}
+
+void ComboBox::wheelEvent(QWheelEvent* event)
+{
+    event->ignore();
 }
 
 void ComboBox::SetListIndex(int index)

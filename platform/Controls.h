@@ -61,6 +61,11 @@ public:
     std::function<void()> onClick;
     std::function<void()> onChange;
 
+protected:
+    // The wheel over the closed box scrolls whatever lies under it, never the entry: a user
+    // scrolling the window must not lose the selected text.
+    void wheelEvent(QWheelEvent* event) override;
+
 private:
     void RaiseChange();
     QString lastText_;

@@ -101,6 +101,7 @@ TEST(ModelsStemChangeErTest, EveryModelGivesItsFormsInEveryTense)
           {13, u"j'achevai"}, {19, u"j'achèverai"}, {30, u"qu'ils achèvent"}, {28, u"que nous achevions"},
           {31, u"que j'achevasse"}, {37, u"j'achèverais"}, {43, u"achevant"}}},
         {u"lever", 1, u"levé", {{1, u"je me lève"}, {5, u"vous vous levez"}, {19, u"je me lèverai"}, {43, u"se levant"}}},
+        {u"sevrer", 0, u"sevré", {{1, u"je sèvre"}, {4, u"nous sevrons"}, {19, u"je sèvrerai"}, {43, u"sevrant"}}},
         // 19: the cedilla before a, â and o only.
         {u"avancer", 0, u"avancé",
          {{1, u"j'avance"}, {4, u"nous avançons"}, {5, u"vous avancez"}, {7, u"j'avançais"},

@@ -85,20 +85,68 @@ TEST(SelectAuxiliaryTest, AClassOneVerbPressesTheStoredChoiceAndHandsOver)
     EXPECT_EQ(Utf8(CompoundForms[1]), "j'ai accouché");
 }
 
-TEST(SelectAuxiliaryTest, APressAfterASpellingVariantVerbStoresIntoTheSpelling)
+TEST(SelectAuxiliaryTest, AnAuxiliaryPressAfterASpellingVerbKeepsTheUsersSpelling)
 {
-    // Until a usage class sets it back to 0, the choice buttons still set the spelling.
+    // "é" on apparaître, "i" on payer, then both again: the auxiliary press for apparaître must
+    // store the auxiliary choice, not flip payer's spelling to "y".
     RecordingButtons buttons;
     ScopedButtons installed(buttons);
-    ChoiceButtonTarget = 1;
-    buttons.choiceDown[1] = true;
-    SpellingVariant = 1;
-    Show(u"accoucher", 0, 0);
-    EXPECT_EQ(buttons.events, std::vector<std::string>{"press first"});
+    SpellingVariant = 0;
+    Show(u"apparaître", 0, 1);
+    EXPECT_EQ(Utf8(CompoundForms[1]), "je suis apparu");
+    Show(u"payer", 0, 1);
+    EXPECT_EQ(ChoiceButtonTarget, 1);
+    EXPECT_EQ(Utf8(SimpleForms[1]), "je paie");
+
+    buttons.events.clear();
+    Show(u"apparaître", 0, 1);
+    EXPECT_EQ(buttons.events, std::vector<std::string>{"press second"});
+    EXPECT_EQ(AuxiliaryChoice, 1);
     EXPECT_EQ(SpellingVariant, 0);
-    EXPECT_EQ(AuxiliaryChoice, 0);
-    EXPECT_EQ(ChoiceButtonTarget, 0);
-    EXPECT_EQ(Utf8(CompoundForms[1]), "j'ai accouché");
+    EXPECT_EQ(Utf8(CompoundForms[1]), "je suis apparu");
+    Show(u"payer", 0, 1);
+    EXPECT_EQ(SpellingVariant, 0);
+    EXPECT_EQ(Utf8(SimpleForms[1]), "je paie");
+    EXPECT_TRUE(buttons.choiceDown[0]);
+}
+
+TEST(SelectAuxiliaryTest, TwoConstructionVerbsHaveNoChoiceInThePronominalUse)
+{
+    // se monter, se convenir: être whatever the choice, so the buttons are off and blank.
+    RecordingButtons buttons;
+    ScopedButtons installed(buttons);
+    for (const char16_t* infinitive : {u"monter", u"convenir"})
+    {
+        Show(infinitive, 0, 1);
+        EXPECT_TRUE(buttons.choiceEnabled[0] && buttons.choiceEnabled[1]) << Utf8(infinitive);
+        EXPECT_EQ(buttons.pictures[1], ChoicePicture::E);
+        buttons.events.clear();
+        const int redraws = buttons.redraws;
+        Show(infinitive, 1, 0);
+        EXPECT_FALSE(buttons.choiceEnabled[0] || buttons.choiceEnabled[1]) << Utf8(infinitive);
+        EXPECT_EQ(buttons.pictures[0], ChoicePicture::None);
+        EXPECT_EQ(buttons.pictures[1], ChoicePicture::None);
+        for (const std::string& event : buttons.events)
+            EXPECT_EQ(event.find("press"), std::string::npos) << event;
+        EXPECT_EQ(buttons.redraws, redraws);
+    }
+}
+
+TEST(SelectAuxiliaryTest, AnyNonZeroPronominalModeIsThePronominalUse)
+{
+    const ScopedUsageClass likePouvoir(FindVerb(u"abaisser"), 14);
+    for (const char16_t* infinitive : {u"abaisser", u"laver", u"convenir", u"falloir"})
+    {
+        Show(infinitive, 1, 0);
+        const auto simple = SimpleForms;
+        const auto compound = CompoundForms;
+        for (int mode : {2, -1})
+        {
+            Show(infinitive, mode, 0);
+            EXPECT_EQ(SimpleForms, simple) << Utf8(infinitive) << " " << mode;
+            EXPECT_EQ(CompoundForms, compound) << Utf8(infinitive) << " " << mode;
+        }
+    }
 }
 
 TEST(SelectAuxiliaryTest, ClassFourteenChoosesBetweenCaAndIl)

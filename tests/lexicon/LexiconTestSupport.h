@@ -125,6 +125,7 @@ inline constexpr CorrectedCode CorrectedCodes[] = {
     {4984, u"raveler", 2, 23, 3, 3},        // je ravelle
     {5037, u"recacheter", 2, 23, 0, 0},     // je recachette
     {5459, u"ressemer", 2, 17, 0, 0},       // je ressème
+    {5749, u"sevrer", 2, 17, 0, 0},         // je sèvre
 };
 
 inline const CorrectedCode* FindCorrection(int index)
