@@ -562,25 +562,10 @@ void MainFrm::SelectListedVerb()
 
 void MainFrm::MatchTypedVerb()
 {
-    const std::u16string text = platform::FromQString(Combo1_->Text());
-    lexicon::FindPrefixRange(text);
-    // Element 0 holds the empty text and is no verb: an emptied box must not select it.
-    const int first = std::max<int>(1, lexicon::PrefixRangeFirst);
-    const int last =
-        std::min<int>(lexicon::PrefixRangeLast, static_cast<int>(lexicon::Infinitives.size()) - 1);
-    int match = 0;
-    for (int verb = first; verb <= last && match == 0; ++verb)
-        if (lexicon::Infinitives[verb] == text)
-            match = verb;
-    // The prefix rows do not reach every verb whose first letters carry an accent (décider,
-    // écrire, bâtir): a text the range misses is looked up among all infinitives, so typing a
-    // listed verb always selects it, as Enter does.
-    if (match == 0 && !text.empty())
-        match = lexicon::FindInfinitive(text);
     // Selecting the entry runs SelectListedVerb. No Down key follows: in this verb box it would
     // step on to the next verb.
-    if (match != 0)
-        Combo1_->SetListIndex(match - 1);
+    if (const int verb = lexicon::MatchTypedInfinitive(platform::FromQString(Combo1_->Text())); verb != 0)
+        Combo1_->SetListIndex(verb - 1);
 }
 
 void MainFrm::ShowEnglishDefinition()

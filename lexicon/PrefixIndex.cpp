@@ -2,6 +2,8 @@
 // stored outside its alphabetical block lies in the range of the block where it stands.
 #include "lexicon/PrefixIndex.h"
 
+#include "lexicon/VerbLexicon.h"
+
 #include <algorithm>
 #include <span>
 #include <string_view>
@@ -159,6 +161,20 @@ void FindPrefixRange(std::u16string text)
     }
     const char16_t key[3] = {whole[0], whole[1], FoldThirdLetter(whole[2])};
     ApplyRow(FindRow(ThreeLetterRows, std::u16string_view(key, 3)));
+}
+
+std::int16_t MatchTypedInfinitive(const std::u16string& text)
+{
+    if (text.empty())
+        return 0;
+    FindPrefixRange(text);
+    // Element 0 holds the empty text and is no verb.
+    const int first = std::max<int>(1, PrefixRangeFirst);
+    const int last = std::min<int>(PrefixRangeLast, VerbCount);
+    for (int verb = first; verb <= last; ++verb)
+        if (Infinitives[verb] == text)
+            return static_cast<std::int16_t>(verb);
+    return FindInfinitive(text);
 }
 
 } // namespace lexicon

@@ -16,4 +16,10 @@ extern std::int16_t PrefixRangeLast;
 // both unchanged when it selects none.
 void FindPrefixRange(std::u16string text);
 
+// The verb a text typed into the verb box selects: the first verb of the prefix range whose
+// infinitive is exactly the text (case and accents count). The prefix rows do not reach every
+// verb whose first letters carry an accent (décider, écrire, bâtir), so a text the range misses
+// is looked up among all infinitives. 0 when no verb is spelled so, or for an empty text.
+std::int16_t MatchTypedInfinitive(const std::u16string& text);
+
 } // namespace lexicon

@@ -1,6 +1,9 @@
 // The prefix index: the rows, the fold of the third letter and "no row, no change".
 #include "lexicon/PrefixIndex.h"
 
+#include "LexiconTestSupport.h"
+#include "lexicon/VerbLexicon.h"
+
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -72,4 +75,28 @@ TEST(PrefixIndexTest, OnlyTheThirdLetterIsFoldedAndOnlyAfterTheFourPrefixes)
     EXPECT_EQ(RangeFor(u"axé"), std::make_pair(480, 481)); // ax is a whole block: no three-letter rows
     EXPECT_EQ(RangeFor(u"enî"), std::make_pair(2715, 2716));
     EXPECT_EQ(RangeFor(u"coô"), std::make_pair(1297, 1299));
+}
+
+TEST(PrefixIndexTest, EveryListedInfinitiveTypedInFullSelectsAVerbSpelledSo)
+{
+    lexicontest::EnsureLexiconLoaded();
+    int accented = 0;
+    for (int verb = 1; verb <= lexicon::VerbCount; ++verb)
+    {
+        const std::u16string& infinitive = lexicon::Infinitives[verb];
+        const int match = lexicon::MatchTypedInfinitive(infinitive);
+        ASSERT_TRUE(lexicon::IsVerb(match)) << lexicontest::Utf8(infinitive);
+        EXPECT_EQ(lexicon::Infinitives[match], infinitive);
+        EXPECT_LE(match, verb) << "the first verb spelled so";
+        if (infinitive.substr(0, 2).find_first_not_of(u"abcdefghijklmnopqrstuvwxyz-'") != std::u16string::npos)
+            ++accented;
+    }
+    EXPECT_GT(accented, 1000) << "the verbs the prefix rows alone miss are among these";
+}
+
+TEST(PrefixIndexTest, TextsThatAreNoInfinitiveSelectNothing)
+{
+    lexicontest::EnsureLexiconLoaded();
+    for (const char16_t* text : {u"", u"parle", u"Parler", u"ecouter", u"décide", u"parlerr", u"x"})
+        EXPECT_EQ(lexicon::MatchTypedInfinitive(text), 0) << lexicontest::Utf8(text);
 }
