@@ -1,12 +1,15 @@
 // Message boxes, common dialogs and help calls, with their scripted answers.
 #include "platform/Dialogs.h"
 
+#include "platform/OldFonts.h"
+
 #include "platform/Text.h"
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -25,6 +28,7 @@ std::deque<MessageAnswer> MessageAnswers;
 std::deque<script::FontAnswer> FontAnswers;
 std::deque<std::pair<bool, std::uint32_t>> ColorAnswers;
 std::deque<bool> PrinterSetupAnswers;
+bool ScriptedHelpViewer = true;
 std::vector<ShownMessage> ShownMessages;
 std::vector<HelpCall> HelpCallsMade;
 std::u16string ApplicationTitleText;
@@ -99,6 +103,15 @@ MessageAnswer MessageBox(const std::u16string& text, const std::u16string& title
     }
 }
 
+QFont FontDialogStart(const std::u16string& name, double size)
+{
+    // The family actually drawn: an old name with no font of its own ("MS Sans Serif") is shown
+    // as the look-alike it is mapped to.
+    QFont start = OldFont(ToQString(name), size);
+    start.setFamily(QFontInfo(start).family());
+    return start;
+}
+
 bool ChooseFont(std::u16string& name, double& size)
 {
     if (Scripted)
@@ -111,9 +124,7 @@ bool ChooseFont(std::u16string& name, double& size)
         return true;
     }
     bool accepted = false;
-    QFont initial(ToQString(name));
-    initial.setPointSizeF(size);
-    const QFont chosen = QFontDialog::getFont(&accepted, initial, ActiveWindow());
+    const QFont chosen = QFontDialog::getFont(&accepted, FontDialogStart(name, size), ActiveWindow());
     if (!accepted)
         return false;
     name = FromQString(chosen.family());
@@ -152,16 +163,22 @@ bool ShowPrinterSetup()
 void ShowHelp(const std::filesystem::path& file, HelpCommand command, int topic)
 {
     HelpCallsMade.push_back({file, command, topic});
+    const std::u16string shownFile = FromQString(QString::fromStdString(file.string()));
     std::error_code error;
-    if (std::filesystem::is_regular_file(file, error))
+    if (!std::filesystem::is_regular_file(file, error))
     {
-        if (!Scripted)
-            QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+        MessageBox(u"The help file " + shownFile + u" was not found, so " + HelpCommandText(command, topic) +
+                       u" cannot be shown.",
+                   ApplicationTitleText, MessageButtons::Ok, MessageIcon::Exclamation);
         return;
     }
-    MessageBox(u"The help file " + FromQString(QString::fromStdString(file.string())) +
-                   u" was not found, so " + HelpCommandText(command, topic) + u" cannot be shown.",
-               ApplicationTitleText, MessageButtons::Ok, MessageIcon::Exclamation);
+    // A desktop with no viewer for the file says so here, instead of doing nothing.
+    const bool opened = Scripted ? ScriptedHelpViewer
+                                 : QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+    if (!opened)
+        MessageBox(u"The help file " + shownFile + u" could not be opened (no program to view it is installed), so " +
+                       HelpCommandText(command, topic) + u" cannot be shown.",
+                   ApplicationTitleText, MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
 namespace script
@@ -207,8 +224,14 @@ std::vector<HelpCall>& HelpCalls()
     return HelpCallsMade;
 }
 
+void SetHelpViewerAvailable(bool available)
+{
+    ScriptedHelpViewer = available;
+}
+
 void Reset()
 {
+    ScriptedHelpViewer = true;
     MessageAnswers.clear();
     FontAnswers.clear();
     ColorAnswers.clear();

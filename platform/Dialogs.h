@@ -2,6 +2,8 @@
 // script the next answer and record what was shown: with scripting on, nothing ever blocks.
 #pragma once
 
+#include <QFont>
+
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -51,6 +53,8 @@ MessageAnswer MessageBox(const std::u16string& text, const std::u16string& title
 
 // The font dialog: starts from name and size; on OK they hold the user's choice.
 bool ChooseFont(std::u16string& name, double& size);
+// The font the dialog opens on: the installed family that the name is drawn with.
+QFont FontDialogStart(const std::u16string& name, double size);
 
 // The colour dialog, colours as 0xBBGGRR.
 bool ChooseColor(std::uint32_t& color);
@@ -95,6 +99,8 @@ struct FontAnswer
 void NextFontAnswer(FontAnswer answer);
 void NextColorAnswer(bool accepted, std::uint32_t color);
 void NextPrinterSetupAnswer(bool accepted);
+// Whether the desktop has a viewer for an existing help file (it has, until a test says not).
+void SetHelpViewerAvailable(bool available);
 
 // What was shown, oldest first.
 std::vector<ShownMessage>& Messages();

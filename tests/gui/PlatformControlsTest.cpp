@@ -3,12 +3,20 @@
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
+#include "platform/OldFonts.h"
 #include "platform/Twips.h"
 
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 using namespace platform;
 
@@ -201,6 +209,34 @@ TEST(PlatformControlsTest, HelpForAMissingFileSaysWhichFileAndTopic)
     EXPECT_NE(script::Messages()[0].text.find(u"vorlane.hlp"), std::u16string::npos);
     EXPECT_NE(script::Messages()[0].text.find(u"400"), std::u16string::npos);
     EXPECT_EQ(script::Messages()[0].title, u"Vorlane");
+}
+
+TEST(PlatformControlsTest, HelpFileWithNoViewerSaysSoToo)
+{
+    script::Reset();
+    SetApplicationTitle(u"Vorlane");
+    const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                       ("vorlane-help-" + std::to_string(::getpid()) + ".hlp");
+    std::ofstream(file) << "help";
+    ShowHelp(file, HelpCommand::Topic, 400);
+    EXPECT_TRUE(script::Messages().empty()) << "a viewer opens it";
+
+    script::SetHelpViewerAvailable(false);
+    ShowHelp(file, HelpCommand::Topic, 400);
+    ASSERT_EQ(script::Messages().size(), 1u);
+    EXPECT_NE(script::Messages()[0].text.find(u"could not be opened"), std::u16string::npos);
+    EXPECT_NE(script::Messages()[0].text.find(u"400"), std::u16string::npos);
+    EXPECT_EQ(script::Messages()[0].icon, MessageIcon::Exclamation);
+    std::filesystem::remove(file);
+    script::Reset();
+}
+
+TEST(PlatformControlsTest, FontDialogOpensOnTheFamilyActuallyDrawn)
+{
+    const QFont start = FontDialogStart(u"MS Sans Serif", 9);
+    EXPECT_EQ(start.family(), QFontInfo(OldFont(QStringLiteral("MS Sans Serif"), 9)).family());
+    EXPECT_NE(start.family(), QStringLiteral("MS Sans Serif")) << "no font of that name is installed here";
+    EXPECT_EQ(start.pointSizeF(), 9);
 }
 
 TEST(PlatformControlsTest, OldColoursHaveRedInTheLowByte)
