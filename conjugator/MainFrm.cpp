@@ -91,27 +91,58 @@ int OldMouseButton(Qt::MouseButton button)
     }
 }
 
-// The tab strip draws the frame of its page below the tabs, where the tab holders lie.
+// The frame of the tab strip's page, below the tabs, where the tab holders lie.
+class TabPageFrame : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionTabWidgetFrame frame;
+        frame.initFrom(this);
+        frame.rect = rect();
+        painter.drawPrimitive(QStyle::PE_FrameTabWidget, frame);
+    }
+};
+
+// The tab strip covers its tabs and their page, as the old control did; the tab bar itself is
+// only as tall as its row of tabs. A bar as tall as its page would be taken for a vertical one
+// by the style once its scroll arrows are needed (a narrow window), and lay its tabs out of
+// sight.
 class FramedTabStrip : public platform::TabStrip
 {
 public:
-    using platform::TabStrip::TabStrip;
+    FramedTabStrip(QWidget* parent, const QString& name) : platform::TabStrip(parent, name)
+    {
+        page_ = new TabPageFrame(parent);
+        page_->setObjectName(name + QStringLiteral("Page"));
+        page_->lower();
+    }
 
     int TabRowHeight() const { return count() > 0 ? tabRect(0).height() : sizeHint().height(); }
 
-protected:
-    void paintEvent(QPaintEvent* event) override
+    // Places the strip with its page; Area() gives the whole back.
+    void Place(const QRect& area)
     {
-        {
-            QStylePainter painter(this);
-            QStyleOptionTabWidgetFrame frame;
-            frame.initFrom(this);
-            frame.shape = shape();
-            frame.rect = QRect(0, TabRowHeight() - 1, width(), height() - TabRowHeight() + 1);
-            painter.drawPrimitive(QStyle::PE_FrameTabWidget, frame);
-        }
-        platform::TabStrip::paintEvent(event);
+        area_ = area;
+        const int row = std::min(TabRowHeight(), area.height());
+        setGeometry(area.x(), area.y(), area.width(), row);
+        page_->setGeometry(area.x(), area.y() + row - 1, area.width(), std::max(0, area.height() - row + 1));
     }
+    QRect Area() const { return area_; }
+
+    void setVisible(bool visible) override
+    {
+        platform::TabStrip::setVisible(visible);
+        page_->setVisible(visible);
+    }
+
+private:
+    QWidget* page_ = nullptr;
+    QRect area_;
 };
 
 } // namespace
@@ -339,8 +370,7 @@ void MainFrm::BuildTenseDisplay(QWidget* body)
 
     // Until the first layout the strip has its design place and the holders lie on its client
     // area.
-    platform::PlaceTwips(TabStrip1, 0, 600, 7680,
-                         5436 - 600 - platform::PixelsToTwipsY(menuBar_->sizeHint().height()));
+    PlaceTabStrip(0, 600, 7680, 5436 - 600 - platform::PixelsToTwipsY(menuBar_->sizeHint().height()));
     const TabClientArea client = TabStripClientArea();
     for (QWidget* holder : TabHolderPic)
         platform::PlaceTwips(holder, client.Left, client.Top, 0, 0);
@@ -672,6 +702,16 @@ void MainFrm::ApplyPronominalOverride()
     conjugation::PronominalMode = 1;
     loadtext();
     GetEnglish();
+}
+
+void MainFrm::PlaceTabStrip(double left, double top, double width, double height)
+{
+    static_cast<FramedTabStrip*>(TabStrip1)->Place(platform::TwipRect(left, top, width, height));
+}
+
+QRect MainFrm::TabStripArea() const
+{
+    return static_cast<const FramedTabStrip*>(TabStrip1)->Area();
 }
 
 MainFrm& MainWindow()

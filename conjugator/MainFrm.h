@@ -117,6 +117,9 @@ private:
         double Left, Top, Width, Height;
     };
     TabClientArea TabStripClientArea() const;
+    // The tab strip with its page, in twips of the area below the menu bar.
+    void PlaceTabStrip(double left, double top, double width, double height);
+    QRect TabStripArea() const;
 
     std::filesystem::path programFolder_;
     std::unique_ptr<EngineButtons> engineButtons_;

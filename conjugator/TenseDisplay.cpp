@@ -303,7 +303,7 @@ void MainFrm::SetCaption()
 MainFrm::TabClientArea MainFrm::TabStripClientArea() const
 {
     // The page below the tabs, inside its frame.
-    const QRect strip = TabStrip1->geometry();
+    const QRect strip = TabStripArea();
     const int row = TabStrip1->count() > 0 ? TabStrip1->tabRect(0).height() : TabStrip1->sizeHint().height();
     constexpr int Inset = 2;
     return {platform::PixelsToTwipsX(strip.x() + Inset), platform::PixelsToTwipsY(strip.y() + row + Inset),
@@ -324,9 +324,9 @@ void MainFrm::tabresize()
     if (ScreenMode == 1)
         FullContainer->hide();
 
-    platform::PlaceTwips(TabStrip1, 0, ToolStripBottom, WidthTwips() - 2 * common::FrameWidth,
-                         HeightTwips() - common::MenuHeight - common::CaptionHeight - ToolStripBottom -
-                             2 * common::FrameHeight);
+    PlaceTabStrip(0, ToolStripBottom, WidthTwips() - 2 * common::FrameWidth,
+                  HeightTwips() - common::MenuHeight - common::CaptionHeight - ToolStripBottom -
+                      2 * common::FrameHeight);
 
     TabClientArea client = TabStripClientArea();
     // While the program starts, the holders' own top stands for the strip's client top.

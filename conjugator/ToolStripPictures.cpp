@@ -3,8 +3,11 @@
 
 #include "platform/OldFonts.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
+
+#include <cmath>
 
 namespace conjugator
 {
@@ -12,9 +15,14 @@ namespace conjugator
 namespace
 {
 
+// A square of side device-independent pixels, drawn at the screen's pixel ratio so that the
+// picture stays sharp on a high-density screen.
 QPixmap Blank(int side, const QColor& ground)
 {
-    QPixmap picture(side, side);
+    const qreal ratio = qApp != nullptr ? qApp->devicePixelRatio() : 1.0;
+    const int pixels = static_cast<int>(std::ceil(side * ratio));
+    QPixmap picture(pixels, pixels);
+    picture.setDevicePixelRatio(ratio);
     picture.fill(ground);
     return picture;
 }
@@ -48,8 +56,7 @@ QPixmap ChoiceLetterPicture(const QString& letters, int side)
 
 QPixmap PrintButtonPicture(int side)
 {
-    QPixmap picture(side, side);
-    picture.fill(Qt::transparent);
+    QPixmap picture = Blank(side, Qt::transparent);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     const double s = side / 24.0;
@@ -72,8 +79,7 @@ QPixmap PrintButtonPicture(int side)
 
 QPixmap SearchButtonPicture(int side)
 {
-    QPixmap picture(side, side);
-    picture.fill(Qt::transparent);
+    QPixmap picture = Blank(side, Qt::transparent);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     const double s = side / 24.0;
@@ -87,8 +93,7 @@ QPixmap SearchButtonPicture(int side)
 
 QPixmap PronominalButtonPicture(int side)
 {
-    QPixmap picture(side, side);
-    picture.fill(Qt::transparent);
+    QPixmap picture = Blank(side, Qt::transparent);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::TextAntialiasing);
     const QString text = QStringLiteral("se");

@@ -40,10 +40,31 @@ void RibbonButton::SetValue(bool down)
         onClick(down);
 }
 
+QPixmap DisabledPicture(const QPixmap& picture)
+{
+    // Grey and faint, so that a button that is off cannot be taken for one that is on.
+    QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y)
+    {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+        {
+            const int grey = 128 + qGray(line[x]) / 2;
+            line[x] = qRgba(grey, grey, grey, qAlpha(line[x]) * 2 / 5);
+        }
+    }
+    QPixmap disabled = QPixmap::fromImage(image);
+    disabled.setDevicePixelRatio(picture.devicePixelRatio());
+    return disabled;
+}
+
 void RibbonButton::SetPicture(const QPixmap& picture)
 {
-    setIcon(QIcon(picture));
-    setIconSize(picture.isNull() ? QSize() : picture.size());
+    QIcon icon(picture);
+    if (!picture.isNull())
+        icon.addPixmap(DisabledPicture(picture), QIcon::Disabled);
+    setIcon(icon);
+    setIconSize(picture.isNull() ? QSize() : picture.deviceIndependentSize().toSize());
 }
 
 void RibbonButton::nextCheckState()
@@ -140,6 +161,21 @@ void ComboBox::RaiseChange()
         onChange();
 }
 
+namespace
+{
+
+// A drawing surface of the given size in device-independent pixels, at the screen's pixel ratio,
+// so that text drawn on it is as sharp as the widgets beside it.
+QImage SurfaceImage(const QSize& size, qreal ratio, const QColor& ground)
+{
+    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(ground);
+    return image;
+}
+
+} // namespace
+
 PictureBox::PictureBox(QWidget* parent, const QString& name) : QWidget(parent), backColor_(palette().window().color())
 {
     setObjectName(name);
@@ -153,8 +189,7 @@ void PictureBox::SetBackColor(const QColor& color)
 
 void PictureBox::Cls()
 {
-    image_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-    image_.fill(backColor_);
+    image_ = SurfaceImage(size().expandedTo(QSize(1, 1)), devicePixelRatioF(), backColor_);
     drawn_.clear();
     currentX = 0;
     currentY = 0;
@@ -202,10 +237,10 @@ void PictureBox::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     // Keep the drawing when the surface grows.
-    if (image_.isNull() || (image_.width() >= width() && image_.height() >= height()))
+    const QSize kept = image_.deviceIndependentSize().toSize();
+    if (image_.isNull() || (kept.width() >= width() && kept.height() >= height()))
         return;
-    QImage larger(image_.size().expandedTo(size()), QImage::Format_ARGB32_Premultiplied);
-    larger.fill(backColor_);
+    QImage larger = SurfaceImage(kept.expandedTo(size()), image_.devicePixelRatio(), backColor_);
     QPainter(&larger).drawImage(0, 0, image_);
     image_ = larger;
 }

@@ -21,6 +21,9 @@ void PlaceTwips(QWidget* control, double left, double top, double width, double 
 // A ribbon-style toggle button with a picture. Setting its value by code runs its click
 // handler before returning. Two buttons can form a group: one going down raises the other,
 // and a user's click on the button that is down leaves it down.
+// The picture a button shows while it is disabled.
+QPixmap DisabledPicture(const QPixmap& picture);
+
 class RibbonButton : public QToolButton
 {
 public:
