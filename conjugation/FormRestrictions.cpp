@@ -5,6 +5,7 @@
 #include "conjugation/ModelSupport.h"
 #include "lexicon/VerbLexicon.h"
 
+#include <span>
 #include <string_view>
 
 namespace conjugation
@@ -15,8 +16,7 @@ namespace
 
 constexpr std::u16string_view DoesNotExist = u"N'existe pas";
 
-template <std::size_t N>
-void BlankPersons(std::array<std::u16string, N>& table, std::initializer_list<int> persons)
+void BlankPersons(std::span<std::u16string> table, std::initializer_list<int> persons)
 {
     for (int block = Present; block <= Conditional; ++block)
         for (int person : persons)
@@ -60,8 +60,7 @@ void BlankParticiplesOfModel62(int model)
 }
 
 // Blanks the six cells of a tense block and writes "N'existe pas" into its person-3 cell.
-template <std::size_t N>
-void MarkBlockMissing(std::array<std::u16string, N>& table, int block)
+void MarkBlockMissing(std::span<std::u16string> table, int block)
 {
     for (int person = 1; person <= 6; ++person)
         table[Cell(block, person)].clear();

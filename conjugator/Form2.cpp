@@ -210,8 +210,11 @@ std::u16string VersionTextFromRelease(std::string_view release)
         major = "0";
     if (minor.empty())
         minor = "0";
-    const std::string text = " " + std::string(major) + "." + std::string(minor);
-    return std::u16string(text.begin(), text.end());
+    std::u16string text(1, u' ');
+    text.append(major.begin(), major.end());
+    text.push_back(u'.');
+    text.append(minor.begin(), minor.end());
+    return text;
 }
 
 void ReadWindowsVersion()
