@@ -291,11 +291,7 @@ void MainFrm::SetCaption()
         caption = platform::ToQString(conjugation::PronominalInfinitive);
     }
     else
-    {
-        const int verb = conjugation::CurrentVerb;
-        if (verb >= 1 && static_cast<std::size_t>(verb) < lexicon::Infinitives.size())
-            caption = platform::ToQString(lexicon::Infinitives[verb]);
-    }
+        caption = platform::ToQString(lexicon::InfinitiveOf(conjugation::CurrentVerb));
     // QString's upper case covers the accented letters: "ÉCOUTER", "S'EN ALLER".
     setWindowTitle(caption.toUpper());
 }
