@@ -8,6 +8,7 @@
 
 #include <QElapsedTimer>
 
+#include <cmath>
 #include <iostream>
 
 using namespace mainfrmtest;
@@ -188,6 +189,125 @@ TEST_F(TenseDisplayTest, TabsDrawFourBlocksOfHeadingAndSixPersons)
     EXPECT_TRUE(WasDrawn(Tab(2), u"que je parle"));
     EXPECT_TRUE(WasDrawn(Tab(3), u"Conditionnel Passé 2"));
     EXPECT_TRUE(WasDrawn(Tab(3), u"j'eusse parlé"));
+}
+
+// One block of the display: its heading and the six cells it shows, or the participle block.
+struct BlockPlace
+{
+    const char16_t* heading;
+    int column, row;
+    char table; // 'S' SimpleForms, 'C' CompoundForms, 'P' the participle block
+    int first;
+};
+
+// Each tab's four blocks (column and row in its 2 × 2 grid) and the full screen's sixteen.
+// clang-format off
+const BlockPlace TabPlaces[4][4] = {
+    {{u"Présent de l'Indicatif", 0, 0, 'S', 1}, {u"Imparfait de l'Indicatif", 1, 0, 'S', 7},
+     {u"Passé Simple", 0, 1, 'S', 13}, {u"Futur", 1, 1, 'S', 19}},
+    {{u"Passé Composé", 0, 0, 'C', 1}, {u"Plus-que-parfait de l'Indicatif", 1, 0, 'C', 7},
+     {u"Passé Antérieur", 0, 1, 'C', 13}, {u"Futur Antérieur", 1, 1, 'C', 19}},
+    {{u"Présent du Subjonctif", 0, 0, 'S', 25}, {u"Passé du Subjonctif", 1, 0, 'C', 25},
+     {u"Imparfait du Subjonctif", 0, 1, 'S', 31}, {u"Plus-que-parfait du Subjonctif", 1, 1, 'C', 31}},
+    {{u"Conditionnel", 0, 0, 'S', 37}, {u"Conditionnel Passé 1", 1, 0, 'C', 37},
+     {u"Participe Présent", 0, 1, 'P', 0}, {u"Conditionnel Passé 2", 1, 1, 'C', 45}},
+};
+const BlockPlace FullPlaces[16] = {
+    {u"Présent de l'Indicatif", 0, 0, 'S', 1}, {u"Passé Composé", 1, 0, 'C', 1},
+    {u"Présent du Subjonctif", 2, 0, 'S', 25}, {u"Passé du Subjonctif", 3, 0, 'C', 25},
+    {u"Imparfait de l'Indicatif", 0, 1, 'S', 7}, {u"Plus-que-parfait de l'Indicatif", 1, 1, 'C', 7},
+    {u"Imparfait du Subjonctif", 2, 1, 'S', 31}, {u"Plus-que-parfait du Subjonctif", 3, 1, 'C', 31},
+    {u"Passé Simple", 0, 2, 'S', 13}, {u"Passé Antérieur", 1, 2, 'C', 13},
+    {u"Conditionnel", 2, 2, 'S', 37}, {u"Conditionnel Passé 1", 3, 2, 'C', 37},
+    {u"Futur", 0, 3, 'S', 19}, {u"Futur Antérieur", 1, 3, 'C', 19},
+    {u"Participe Présent", 2, 3, 'P', 0}, {u"Conditionnel Passé 2", 3, 3, 'C', 45},
+};
+// clang-format on
+
+// A text drawn at a place, for comparing what a container drew with what it should draw.
+struct Placed
+{
+    std::u16string text;
+    double x, y;
+    bool heading;
+};
+
+// What one block draws with its heading's top left corner at (x, y): heading, half a line,
+// then its lines one below the other.
+void AddBlock(std::vector<Placed>& out, const BlockPlace& block, double x, double y, double half)
+{
+    const double line = 2 * half;
+    out.push_back({block.heading, x, y, true});
+    y += line + half;
+    if (block.table == 'P')
+    {
+        out.push_back({conjugation::SimpleForms[43], x, y, false});
+        y += line + 2 * half;
+        out.push_back({u"Participe Passé", x, y, true});
+        out.push_back({conjugation::ParticipleForms[1] + u", " + conjugation::ParticipleForms[3], x, y + line + half,
+                       false});
+        return;
+    }
+    for (int person = 0; person < 6; ++person, y += line)
+    {
+        const int cell = block.first + person;
+        out.push_back({block.table == 'S' ? conjugation::SimpleForms[cell] : conjugation::CompoundForms[cell], x,
+                       y, false});
+    }
+}
+
+// The container drew exactly these texts at these places, headings in blue bold, the rest in
+// black; the order of the blocks is free.
+void ExpectDrawing(const platform::PictureBox& box, const std::vector<Placed>& expected)
+{
+    const auto& drawn = box.Drawn();
+    EXPECT_EQ(drawn.size(), expected.size());
+    for (const Placed& want : expected)
+    {
+        const auto found = std::find_if(drawn.begin(), drawn.end(), [&](const auto& d) {
+            return platform::FromQString(d.text) == want.text && std::abs(d.x - want.x) < 0.01 &&
+                   std::abs(d.y - want.y) < 0.01;
+        });
+        if (found == drawn.end())
+        {
+            ADD_FAILURE() << "\"" << QString::fromStdU16String(want.text).toStdString() << "\" not drawn at ("
+                          << want.x << ", " << want.y << ")";
+            continue;
+        }
+        EXPECT_EQ(found->bold, want.heading) << found->text.toStdString();
+        EXPECT_EQ(found->color, want.heading ? QColor(0, 0, 255) : QColor(Qt::black)) << found->text.toStdString();
+    }
+}
+
+TEST_F(TenseDisplayTest, EveryTabDrawsItsFourBlocksFromTheirCellsInTheirPlaces)
+{
+    Show(u"parler");
+    const double c = window->getformwidth();
+    const double r = window->getformheight();
+    const double half = HalfLine();
+    for (int tab = 0; tab < 4; ++tab)
+    {
+        SCOPED_TRACE(testing::Message() << "tab " << tab);
+        std::vector<Placed> expected;
+        for (const BlockPlace& block : TabPlaces[tab])
+            AddBlock(expected, block, 45 + block.column * c, block.row == 0 ? 45 : r + half, half);
+        ExpectDrawing(Tab(tab), expected);
+    }
+}
+
+TEST_F(TenseDisplayTest, FullScreenDrawsEveryBlockFromItsCellsInItsPlace)
+{
+    window->resize(1100, 760);
+    Show(u"parler");
+    Command(*window, "mnufullscreen").trigger();
+    const double c = window->getformwidth();
+    const double r = window->getformheight();
+    const double half = HalfLine();
+    std::vector<Placed> expected;
+    for (const BlockPlace& block : FullPlaces)
+        AddBlock(expected, block, 45 + block.column * c, 45 + block.row * r, half);
+    ExpectDrawing(Full(), expected);
+    Command(*window, "mnutabbedscreen").trigger();
 }
 
 TEST_F(TenseDisplayTest, ParticipleBlockShowsBothParticiplesOrOnlyTheHeadingOfAMissingOne)
