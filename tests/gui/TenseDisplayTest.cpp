@@ -1,15 +1,12 @@
 // The tense display: the layout decisions of both screens as a table of cases, then the real
 // window's drawing (blocks, headings, places), its layout and scroll bars, the caption, the
-// display commands, and the time one redraw takes.
+// display commands. The time of a redraw is measured in bench/MainWindowBench.cpp.
 #include "MainFrmTestSupport.h"
 
 #include "conjugator/TableLayout.h"
 #include "platform/OldFonts.h"
 
-#include <QElapsedTimer>
-
 #include <cmath>
-#include <iostream>
 
 using namespace mainfrmtest;
 using conjugator::BarPlace;
@@ -506,26 +503,6 @@ TEST_F(TenseDisplayTest, LargerTableFontGivesLargerCellsAndALayoutBeforeTheDraw)
     EXPECT_GT(window->getformheight(), pitch9);
     EXPECT_EQ(Tab(0).width(), platform::TwipsToPixelsX(2 * width12));
     EXPECT_DOUBLE_EQ(Entry(Tab(0), u"Futur").x, width12 + 45);
-}
-
-TEST_F(TenseDisplayTest, OneRedrawTakes)
-{
-    Show(u"parler");
-    constexpr int Runs = 50;
-    QElapsedTimer timer;
-    timer.start();
-    for (int run = 0; run < Runs; ++run)
-        window->loadtext();
-    const double tabbed = timer.nsecsElapsed() / 1e6 / Runs;
-
-    window->fullit();
-    timer.restart();
-    for (int run = 0; run < Runs; ++run)
-        window->loadtext();
-    const double full = timer.nsecsElapsed() / 1e6 / Runs;
-    std::cout << "[ figure   ] one loadtext: tabbed " << tabbed << " ms, full screen " << full << " ms\n";
-    RecordProperty("loadtext_tabbed_ms", std::to_string(tabbed));
-    RecordProperty("loadtext_full_ms", std::to_string(full));
 }
 
 } // namespace
