@@ -1,6 +1,6 @@
 // The restrictions step on its own: the conditionnel passé flag blanks its block, the
 // participe passé composé, the infinitif passé, the conditionnel passé 2 and the participle line.
-#include "EngineTestSupport.h"
+#include "support/EngineTestSupport.h"
 
 #include <gtest/gtest.h>
 

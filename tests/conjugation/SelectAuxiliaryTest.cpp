@@ -1,6 +1,6 @@
 // Auxiliary selection against a set of buttons that behaves like the main window's: the
 // pronominal button, the override command, the choice buttons and the hand-over after a press.
-#include "EngineTestSupport.h"
+#include "support/EngineTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Every simple form of common verbs of the model families, with their pronouns, as a grammar
 // gives them: a wrong ending, stem or pronoun in any of the 43 cells fails. (The regular -er
 // model, tenir, mourir, être and avoir have whole tables of their own next to their models.)
-#include "EngineTestSupport.h"
+#include "support/EngineTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -69,7 +69,7 @@ protected:
 
     void PickFromList(std::u16string_view infinitive)
     {
-        const int verb = VerbIndex(infinitive);
+        const int verb = FindVerb(infinitive);
         window->Combo1().setCurrentIndex(verb - 1);
         emit window->Combo1().activated(verb - 1);
     }
@@ -209,7 +209,7 @@ TEST_F(MainFrmMenusTest, CommandsThatAreOffDoNothingByAnyKey)
             continue;
         EXPECT_FALSE(widget->isVisible()) << "a window opened: " << widget->objectName().toStdString();
     }
-    EXPECT_EQ(conjugation::CurrentVerb, VerbIndex(u"chanter"));
+    EXPECT_EQ(conjugation::CurrentVerb, FindVerb(u"chanter"));
     EXPECT_EQ(edit->text(), QStringLiteral("chanter")) << "the keys typed nothing into the verb box";
     EXPECT_TRUE(window->IsLoaded());
 }

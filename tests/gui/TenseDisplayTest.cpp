@@ -28,7 +28,7 @@ protected:
         return Find<platform::PictureBox>(*window, QStringLiteral("FullContainer"));
     }
     platform::ScrollBar& Bar(const QString& name) { return Find<platform::ScrollBar>(*window, name); }
-    void Show(std::u16string_view infinitive) { window->Combo1().SetListIndex(VerbIndex(infinitive) - 1); }
+    void Show(std::u16string_view infinitive) { window->Combo1().SetListIndex(FindVerb(infinitive) - 1); }
 
     // The entry drawn with this text; fails the test when there is none.
     static const platform::PictureBox::DrawnText& Entry(const platform::PictureBox& box,
