@@ -58,7 +58,8 @@ protected:
             QWidget* popup = QApplication::activePopupWidget();
             if (popup == nullptr)
             {
-                ADD_FAILURE() << "no menu open for the letter " << QKeySequence(letter).toString().toStdString();
+                ADD_FAILURE() << "no menu open for the letter "
+                              << QKeySequence(letter).toString().toStdString();
                 break;
             }
             QTest::keyClick(popup, letter);
@@ -88,7 +89,8 @@ TEST_F(MainFrmMenusTest, MenusAndCommandsCarryTheirCaptionsAndShortcuts)
         {"mnuoptions", "&Options"}, {"mnuhelp", "&Help"}, {"mnumainscreen", "&Main Screen"},
     };
     for (const auto& menu : menus)
-        EXPECT_EQ(Find<QMenu>(*window, QString::fromLatin1(menu.name)).title(), QString::fromUtf8(menu.caption))
+        EXPECT_EQ(Find<QMenu>(*window, QString::fromLatin1(menu.name)).title(),
+                  QString::fromUtf8(menu.caption))
             << menu.name;
 
     // The menu bar holds the five menus in this order.

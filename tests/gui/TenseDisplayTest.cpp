@@ -145,15 +145,15 @@ void AddBlock(std::vector<Placed>& out, const BlockPlace& block, double x, doubl
         out.push_back({conjugation::SimpleForms[43], x, y, false});
         y += line + 2 * half;
         out.push_back({u"Participe Passé", x, y, true});
-        out.push_back({conjugation::ParticipleForms[1] + u", " + conjugation::ParticipleForms[3], x, y + line + half,
-                       false});
+        out.push_back({conjugation::ParticipleForms[1] + u", " + conjugation::ParticipleForms[3], x,
+                       y + line + half, false});
         return;
     }
     for (int person = 0; person < 6; ++person, y += line)
     {
         const int cell = block.first + person;
-        out.push_back({block.table == 'S' ? conjugation::SimpleForms[cell] : conjugation::CompoundForms[cell], x,
-                       y, false});
+        out.push_back({block.table == 'S' ? conjugation::SimpleForms[cell] : conjugation::CompoundForms[cell],
+                       x, y, false});
     }
 }
 
@@ -176,7 +176,8 @@ void ExpectDrawing(const platform::PictureBox& box, const std::vector<Placed>& e
             continue;
         }
         EXPECT_EQ(found->bold, want.heading) << found->text.toStdString();
-        EXPECT_EQ(found->color, want.heading ? QColor(0, 0, 255) : QColor(Qt::black)) << found->text.toStdString();
+        EXPECT_EQ(found->color, want.heading ? QColor(0, 0, 255) : QColor(Qt::black))
+            << found->text.toStdString();
     }
 }
 

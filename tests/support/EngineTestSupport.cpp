@@ -69,7 +69,8 @@ void ExpectSimple(int first, std::initializer_list<std::u16string> forms)
     }
 }
 
-void ExpectCells(const std::array<std::u16string, 51>& table, int first, std::initializer_list<std::u16string> forms)
+void ExpectCells(const std::array<std::u16string, 51>& table, int first,
+                 std::initializer_list<std::u16string> forms)
 {
     int cell = first;
     for (const std::u16string& form : forms)
@@ -93,7 +94,8 @@ void ExpectCompoundForms(std::initializer_list<FormCase> cases)
     for (const FormCase& c : cases)
     {
         Conjugate(c.infinitive, c.pronominal);
-        EXPECT_EQ(Utf8(CompoundForms[c.cell]), Utf8(c.form)) << Utf8(c.infinitive) << " CompoundForms " << c.cell;
+        EXPECT_EQ(Utf8(CompoundForms[c.cell]), Utf8(c.form))
+            << Utf8(c.infinitive) << " CompoundForms " << c.cell;
     }
 }
 

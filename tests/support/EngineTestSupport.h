@@ -19,13 +19,13 @@
 namespace enginetest
 {
 
-using lexicontest::EnsureLexiconLoaded;
-using lexicontest::FindVerb;
-using lexicontest::Utf8;
 using conjugation::CompoundForms;
 using conjugation::ParticipleForms;
 using conjugation::SimpleForms;
 using lexicon::ScopedUsageClass;
+using lexicontest::EnsureLexiconLoaded;
+using lexicontest::FindVerb;
+using lexicontest::Utf8;
 
 // Conjugates the verb of this lexicon index with no main window, first choice.
 void ConjugateIndex(std::int16_t verb, int pronominal = 0);
@@ -43,7 +43,8 @@ public:
     bool overrideEnabled = false;
     bool choiceEnabled[2] = {false, false};
     bool choiceDown[2] = {false, false};
-    conjugation::ChoicePicture pictures[2] = {conjugation::ChoicePicture::None, conjugation::ChoicePicture::None};
+    conjugation::ChoicePicture pictures[2] = {conjugation::ChoicePicture::None,
+                                              conjugation::ChoicePicture::None};
     std::vector<std::string> events;
     int redraws = 0;
 
@@ -62,14 +63,20 @@ public:
     void PressChoice(conjugation::ChoiceButton button) override;
 
 private:
-    static int Index(conjugation::ChoiceButton button) { return button == conjugation::ChoiceButton::First ? 0 : 1; }
+    static int Index(conjugation::ChoiceButton button)
+    {
+        return button == conjugation::ChoiceButton::First ? 0 : 1;
+    }
 };
 
 // Installs buttons for one test and removes them afterwards.
 class ScopedButtons
 {
 public:
-    explicit ScopedButtons(conjugation::MainWindowButtons& buttons) { conjugation::SetMainWindowButtons(&buttons); }
+    explicit ScopedButtons(conjugation::MainWindowButtons& buttons)
+    {
+        conjugation::SetMainWindowButtons(&buttons);
+    }
     ~ScopedButtons() { conjugation::SetMainWindowButtons(nullptr); }
     ScopedButtons(const ScopedButtons&) = delete;
     ScopedButtons& operator=(const ScopedButtons&) = delete;
@@ -89,7 +96,8 @@ void ExpectCompound(std::initializer_list<CellCase> cases);
 void ExpectSimple(int first, std::initializer_list<std::u16string> forms);
 
 // Consecutive cells of any form table from the first one on.
-void ExpectCells(const std::array<std::u16string, 51>& table, int first, std::initializer_list<std::u16string> forms);
+void ExpectCells(const std::array<std::u16string, 51>& table, int first,
+                 std::initializer_list<std::u16string> forms);
 
 // Expected forms of several verbs, each conjugated before its cell is read.
 struct FormCase

@@ -47,14 +47,31 @@ char16_t BaseLetter(char16_t c)
 {
     switch (c)
     {
-    case u'à': case u'â': return u'a';
-    case u'ç': return u'c';
-    case u'é': case u'è': case u'ê': case u'ë': return u'e';
-    case u'î': case u'ï': return u'i';
-    case u'ô': return u'o';
-    case u'û': case u'ü': case u'ù': return u'u';
-    case u'-': case u'\'': case u' ': return 0;
-    default: return c;
+    case u'à':
+    case u'â':
+        return u'a';
+    case u'ç':
+        return u'c';
+    case u'é':
+    case u'è':
+    case u'ê':
+    case u'ë':
+        return u'e';
+    case u'î':
+    case u'ï':
+        return u'i';
+    case u'ô':
+        return u'o';
+    case u'û':
+    case u'ü':
+    case u'ù':
+        return u'u';
+    case u'-':
+    case u'\'':
+    case u' ':
+        return 0;
+    default:
+        return c;
     }
 }
 
@@ -76,7 +93,9 @@ int DictionaryCompare(std::u16string_view a, std::u16string_view b)
     split(b, baseB, accentsB);
     if (int c = baseA.compare(baseB))
         return c;
-    const auto countAccents = [](const std::u16string& s) { return std::count_if(s.begin(), s.end(), [](char16_t c) { return c != 0; }); };
+    const auto countAccents = [](const std::u16string& s) {
+        return std::count_if(s.begin(), s.end(), [](char16_t c) { return c != 0; });
+    };
     if (auto diff = countAccents(accentsA) - countAccents(accentsB))
         return diff < 0 ? -1 : 1;
     if (int c = accentsA.compare(accentsB))

@@ -40,6 +40,7 @@ struct CorrectedCode
     int listedClass, storedClass;
 };
 
+// clang-format off
 inline constexpr CorrectedCode CorrectedCodes[] = {
     {365, u"arriérer", 2, 11, 3, 3},        // j'arrière
     {447, u"aurifier", 15, 2, 0, 0},        // an -ier verb
@@ -64,6 +65,7 @@ inline constexpr CorrectedCode CorrectedCodes[] = {
     {5037, u"recacheter", 2, 23, 0, 0},     // je recachette
     {5459, u"ressemer", 2, 17, 0, 0},       // je ressème
 };
+// clang-format on
 
 const CorrectedCode* FindCorrection(int index);
 int ListedModel(int index);
