@@ -1,21 +1,17 @@
 // The About box's memory figures and system line, from fixture texts of the kernel's files.
 #include "common/SystemFacts.h"
 
-#include "common/Utf8Text.h"
+#include "support/LexiconTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <locale>
 
 using namespace common;
+using lexicontest::Utf8;
 
 namespace
 {
-
-std::string Utf8(const std::u16string& text)
-{
-    return EncodeUtf8(text);
-}
 
 // The first lines of a real /proc/meminfo.
 constexpr std::string_view MemInfo = "MemTotal:       16384000 kB\n"

@@ -1,6 +1,6 @@
 // The conjugation driver end to end on model-2 verbs: whole tables, the auxiliaries by usage
 // class, the pronouns with their elision, and the restricted and defective verbs.
-#include "EngineTestSupport.h"
+#include "support/EngineTestSupport.h"
 
 #include <gtest/gtest.h>
 

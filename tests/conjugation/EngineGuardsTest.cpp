@@ -2,7 +2,7 @@
 #include "conjugation/EngineGuards.h"
 #include "conjugation/ModelProcedures.h"
 
-#include "EngineTestSupport.h"
+#include "support/EngineTestSupport.h"
 
 #include <gtest/gtest.h>
 

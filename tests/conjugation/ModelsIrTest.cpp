@@ -1,7 +1,7 @@
 // The -ir models: each model's stem and endings on a typical verb, whole tables of the
 // verbs with the shortest stems and of maudire, and the verbs that need more than their
 // model's cut (saillir, ressortir à, amuïr).
-#include "EngineTestSupport.h"
+#include "support/EngineTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -24,15 +24,6 @@ std::int16_t FindVerbOfModel(const std::u16string& infinitive, int model)
         if (lexicon::Infinitives[i] == infinitive && lexicon::ConjugationModel(i) == model)
             return static_cast<std::int16_t>(i);
     return 0;
-}
-
-void ConjugateIndex(std::int16_t verb, int pronominal = 0)
-{
-    SetMainWindowButtons(nullptr);
-    CurrentVerb = verb;
-    PronominalMode = pronominal;
-    AuxiliaryChoice = 0;
-    ConjugateVerb();
 }
 
 struct ModelCase

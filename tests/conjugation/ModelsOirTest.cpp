@@ -1,6 +1,6 @@
 // The -oir models that cut a stem, through the whole driver: a table of forms across every
 // model and tense, the defective dépourvoir and falloir in full, and the participles.
-#include "EngineTestSupport.h"
+#include "support/EngineTestSupport.h"
 
 #include "conjugation/ModelProcedures.h"
 

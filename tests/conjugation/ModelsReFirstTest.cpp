@@ -1,6 +1,6 @@
 // The -re models of battre, absoudre, traire, plaire, joindre, mettre, paraître, rendre, prendre,
 // boire, conclure, écrire and confire, through the whole driver.
-#include "EngineTestSupport.h"
+#include "support/EngineTestSupport.h"
 
 #include <gtest/gtest.h>
 

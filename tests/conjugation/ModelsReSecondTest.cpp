@@ -1,6 +1,6 @@
 // The -re models of croître, clore, conduire, dire, faire, vaincre, coudre, croire, lire, moudre,
 // suivre, vivre and rire, through the whole driver.
-#include "EngineTestSupport.h"
+#include "support/EngineTestSupport.h"
 
 #include <gtest/gtest.h>
 

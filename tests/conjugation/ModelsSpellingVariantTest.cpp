@@ -1,7 +1,7 @@
 // The two-spelling models, asseoir (29) and the -ayer verbs (32): both spellings of each, the
 // choice buttons that choose the spelling, the hand-over after a press by code, and the search
 // that leaves the buttons alone.
-#include "EngineTestSupport.h"
+#include "support/EngineTestSupport.h"
 
 #include "conjugation/ModelProcedures.h"
 

@@ -1,7 +1,7 @@
 // The -er models whose stem changes: a table of forms across every model and tense through
 // the whole driver, and whole tables of the stem followed by each ending for the models that
 // move letters out of the stem (11, 17) and for dépecer and rapiécer.
-#include "EngineTestSupport.h"
+#include "support/EngineTestSupport.h"
 
 #include "conjugation/ModelProcedures.h"
 

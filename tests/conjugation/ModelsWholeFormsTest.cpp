@@ -1,7 +1,7 @@
 // The models that write whole forms, through the whole driver: a table across every model,
 // full tables of aller (s'en aller), avoir, être and the defective verbs, pouvoir in its
 // impersonal pronominal use, and the re- compounds that take their own forms.
-#include "EngineTestSupport.h"
+#include "support/EngineTestSupport.h"
 
 #include "conjugation/ModelProcedures.h"
 

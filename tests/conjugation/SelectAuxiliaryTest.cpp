@@ -1,6 +1,6 @@
 // Auxiliary selection against a set of buttons that behaves like the main window's: the
 // pronominal button, the override command, the choice buttons and the hand-over after a press.
-#include "EngineTestSupport.h"
+#include "support/EngineTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -201,5 +201,58 @@ TEST(SelectAuxiliaryTest, AdvenirAndAgirClassesShowNothingOfThePreviousVerb)
         EXPECT_EQ(Utf8(SimpleForms[3]), "il s'abaisse");
         EXPECT_EQ(Utf8(SimpleForms[1]), "");
         EXPECT_EQ(Utf8(CompoundForms[3]), "il s'est abaissé");
+    }
+}
+
+// convenir (class 10) has a pronominal use and, in the plain one, a choice of auxiliary. Its
+// person code 5 keeps the participle invariable after avoir and in the pronominal use; after
+// être it agrees (nous sommes convenus de partir).
+TEST(SelectAuxiliaryTest, ConvenirChoosesItsAuxiliaryInThePlainUseAndKeepsItsParticipleInvariable)
+{
+    RecordingButtons buttons;
+    ScopedButtons installed(buttons);
+    struct
+    {
+        int pronominal, choice;
+        AuxiliaryTable table;
+        const char16_t *je, *nous, *ils, *conditionalPast2;
+    } const cases[] = {
+        {0, 0, AuxiliaryTable::Avoir, u"j'ai convenu", u"nous avons convenu", u"ils ont convenu",
+         u"ils eussent convenu"},
+        {0, 1, AuxiliaryTable::Etre, u"je suis convenu", u"nous sommes convenus", u"ils sont convenus",
+         u"ils fussent convenus"},
+        {1, 0, AuxiliaryTable::Pronominal, u"je me suis convenu", u"nous nous sommes convenu",
+         u"ils se sont convenu", u"ils se fussent convenu"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "pronominal " << c.pronominal << ", choice " << c.choice);
+        buttons.pictures[0] = buttons.pictures[1] = ChoicePicture::Ca;
+        Show(u"convenir", c.pronominal, c.choice);
+        EXPECT_EQ(LoadedAuxiliary, c.table);
+        EXPECT_EQ(AuxiliaryChoice, c.choice);
+        EXPECT_EQ(PronominalMode, c.pronominal);
+        // The choice applies to the plain use only; in the pronominal one the buttons are off.
+        EXPECT_EQ(buttons.choiceEnabled[0], c.pronominal == 0);
+        EXPECT_EQ(buttons.choiceEnabled[1], c.pronominal == 0);
+        EXPECT_TRUE(c.pronominal != 0 || buttons.choiceDown[c.choice]);
+        EXPECT_TRUE(buttons.pronominalEnabled);
+        EXPECT_EQ(buttons.pronominalDown, c.pronominal == 1);
+        EXPECT_FALSE(buttons.overrideEnabled);
+        // The a / e pictures belong to the plain use; the pronominal one shows none.
+        EXPECT_EQ(buttons.pictures[0], c.pronominal == 0 ? ChoicePicture::A : ChoicePicture::None);
+        EXPECT_EQ(buttons.pictures[1], c.pronominal == 0 ? ChoicePicture::E : ChoicePicture::None);
+        EXPECT_EQ(ChoiceButtonTarget, 0);
+        EXPECT_EQ(Utf8(CompoundForms[1]), Utf8(c.je));
+        EXPECT_EQ(Utf8(CompoundForms[4]), Utf8(c.nous));
+        EXPECT_EQ(Utf8(CompoundForms[6]), Utf8(c.ils));
+        EXPECT_EQ(Utf8(CompoundForms[50]), Utf8(c.conditionalPast2));
+        EXPECT_EQ(Utf8(SimpleForms[3]), c.pronominal == 0 ? "il convient" : "il se convient");
+
+        // The person code itself, from the selection step alone; the stored choice is down now,
+        // so nothing is pressed.
+        SelectAuxiliary();
+        EXPECT_EQ(PersonCode(), 5);
+        FormRestrictions.fill(0);
     }
 }

@@ -1,7 +1,7 @@
 // Every verb of the lexicon, plain and pronominal, through the whole driver: nothing crashes,
 // the restrictions are cleared, a second run gives the same tables, and every cell holds only
 // what a French form can hold.
-#include "EngineTestSupport.h"
+#include "support/EngineTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -41,7 +41,7 @@ protected:
 
 TEST_F(MainFrmTest, PickingAVerbFromTheListDrawsItAndKeepsItForTheNextStart)
 {
-    const int chanter = VerbIndex(u"chanter");
+    const int chanter = FindVerb(u"chanter");
     PickFromList(chanter);
     EXPECT_EQ(conjugation::CurrentVerb, chanter);
     EXPECT_EQ(conjugator::LastVerb, chanter);
@@ -52,7 +52,7 @@ TEST_F(MainFrmTest, PickingAVerbFromTheListDrawsItAndKeepsItForTheNextStart)
 
 TEST_F(MainFrmTest, TypingSelectsAVerbOnlyWhenTheTextIsExactlyItsInfinitive)
 {
-    const int parler = VerbIndex(u"parler");
+    const int parler = FindVerb(u"parler");
     EmptyVerbBox(*window);
 
     TypeIntoVerbBox(*window, QStringLiteral("parle"));
@@ -84,13 +84,13 @@ TEST_F(MainFrmTest, AccentsCountWhenATypedInfinitiveIsMatched)
     QTest::keyClick(edit, Qt::Key_Right, Qt::ShiftModifier);
     TypeIntoVerbBox(*window, QStringLiteral("é"));
     EXPECT_EQ(Combo().Text(), QStringLiteral("écouter"));
-    EXPECT_EQ(conjugation::CurrentVerb, VerbIndex(u"écouter"));
+    EXPECT_EQ(conjugation::CurrentVerb, FindVerb(u"écouter"));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("ÉCOUTER"));
 }
 
 TEST_F(MainFrmTest, EmptyingTheVerbBoxKeepsTheCurrentVerb)
 {
-    const int chanter = VerbIndex(u"chanter");
+    const int chanter = FindVerb(u"chanter");
     PickFromList(chanter);
 
     EmptyVerbBox(*window);
@@ -116,7 +116,7 @@ TEST_F(MainFrmTest, InsertedCharacterGoesIntoTheVerbBoxAndCanCompleteAVerb)
     Command(*window, "mnucharacter").trigger();
     EXPECT_EQ(Combo().Text(), QStringLiteral("cré"));
     TypeIntoVerbBox(*window, QStringLiteral("er"));
-    EXPECT_EQ(conjugation::CurrentVerb, VerbIndex(u"créer"));
+    EXPECT_EQ(conjugation::CurrentVerb, FindVerb(u"créer"));
 
     // Cancelled: the box stays as it was.
     platform::script::NextModal([](platform::Form& palette) { palette.Unload(); });
@@ -126,7 +126,7 @@ TEST_F(MainFrmTest, InsertedCharacterGoesIntoTheVerbBoxAndCanCompleteAVerb)
 
 TEST_F(MainFrmTest, PronominalButtonSwitchesTheUseOfTheVerb)
 {
-    const int laver = VerbIndex(u"laver");
+    const int laver = FindVerb(u"laver");
     PickFromList(laver);
     ASSERT_TRUE(Ribbon(3).isEnabled());
     EXPECT_FALSE(Ribbon(3).Value());
@@ -145,7 +145,7 @@ TEST_F(MainFrmTest, PronominalButtonSwitchesTheUseOfTheVerb)
 
     // A verb without a pronominal use turns the button off and the override on.
     QTest::mouseClick(&Ribbon(3), Qt::LeftButton);
-    PickFromList(VerbIndex(u"chanter"));
+    PickFromList(FindVerb(u"chanter"));
     EXPECT_FALSE(Ribbon(3).isEnabled());
     EXPECT_EQ(conjugation::PronominalMode, 0);
     EXPECT_TRUE(Command(*window, "mnuoverride").isEnabled());
@@ -157,7 +157,7 @@ TEST_F(MainFrmTest, EngineSettingThePronominalButtonIsNoUsersClick)
     // The pronominal use is stored; the engine puts the button down to match, which must not
     // turn the use over again.
     conjugation::PronominalMode = 1;
-    PickFromList(VerbIndex(u"laver"));
+    PickFromList(FindVerb(u"laver"));
     EXPECT_TRUE(Ribbon(3).Value());
     EXPECT_EQ(conjugation::PronominalMode, 1);
     EXPECT_EQ(conjugation::SimpleForms[1], u"je me lave");
@@ -165,7 +165,7 @@ TEST_F(MainFrmTest, EngineSettingThePronominalButtonIsNoUsersClick)
 
 TEST_F(MainFrmTest, ChoiceButtonOfTheStoredAuxiliaryIsPressedByCodeAndItsRunStands)
 {
-    const int accoucher = VerbIndex(u"accoucher");
+    const int accoucher = FindVerb(u"accoucher");
     PickFromList(accoucher);
     ASSERT_TRUE(Ribbon(4).isEnabled());
     ASSERT_TRUE(Ribbon(5).isEnabled());
@@ -180,7 +180,7 @@ TEST_F(MainFrmTest, ChoiceButtonOfTheStoredAuxiliaryIsPressedByCodeAndItsRunStan
     EXPECT_EQ(conjugation::CompoundForms[1], u"je suis accouché");
 
     // Another verb turns the buttons off and leaves them as they are.
-    PickFromList(VerbIndex(u"chanter"));
+    PickFromList(FindVerb(u"chanter"));
     EXPECT_FALSE(Ribbon(4).isEnabled());
     EXPECT_TRUE(Ribbon(4).icon().isNull());
 
@@ -202,7 +202,7 @@ TEST_F(MainFrmTest, ChoiceButtonOfTheStoredAuxiliaryIsPressedByCodeAndItsRunStan
 TEST_F(MainFrmTest, ChoiceButtonsChooseTheSpellingOfTheTwoSpellingVerbs)
 {
     conjugation::SpellingVariant = 1;
-    PickFromList(VerbIndex(u"payer"));
+    PickFromList(FindVerb(u"payer"));
     EXPECT_EQ(conjugation::ChoiceButtonTarget, 1);
     EXPECT_TRUE(Ribbon(5).Value());
     EXPECT_EQ(conjugation::SimpleForms[1], u"je paye");
@@ -212,7 +212,7 @@ TEST_F(MainFrmTest, ChoiceButtonsChooseTheSpellingOfTheTwoSpellingVerbs)
     EXPECT_EQ(conjugation::AuxiliaryChoice, 0);
     EXPECT_EQ(conjugation::SimpleForms[1], u"je paie");
 
-    PickFromList(VerbIndex(u"asseoir"));
+    PickFromList(FindVerb(u"asseoir"));
     EXPECT_TRUE(Ribbon(4).Value());
     EXPECT_EQ(conjugation::SimpleForms[1], u"j'assieds");
     QTest::mouseClick(&Ribbon(5), Qt::LeftButton);
@@ -221,7 +221,7 @@ TEST_F(MainFrmTest, ChoiceButtonsChooseTheSpellingOfTheTwoSpellingVerbs)
 
 TEST_F(MainFrmTest, PronominalOverrideShowsAPlainVerbAsPronominalOnce)
 {
-    const int chanter = VerbIndex(u"chanter");
+    const int chanter = FindVerb(u"chanter");
     PickFromList(chanter);
     ASSERT_EQ(lexicon::UsageClass(chanter), 0);
 
@@ -234,14 +234,14 @@ TEST_F(MainFrmTest, PronominalOverrideShowsAPlainVerbAsPronominalOnce)
 
 TEST_F(MainFrmTest, EnglishDefinitionCommandShowsTheDefinitionOrSaysThereIsNone)
 {
-    PickFromList(VerbIndex(u"abdiquer"));
+    PickFromList(FindVerb(u"abdiquer"));
     Command(*window, "mnuenglishdefinition").trigger();
     ASSERT_EQ(platform::script::Messages().size(), 1u);
     EXPECT_EQ(platform::script::Messages()[0].text,
               u"There is no English Definition\navailable for the current verb.");
     EXPECT_EQ(platform::script::Messages()[0].title, u"Vorlane");
 
-    const int aller = VerbIndex(u"aller");
+    const int aller = FindVerb(u"aller");
     PickFromList(aller);
     QTest::mouseClick(&Ribbon(3), Qt::LeftButton);
     Command(*window, "mnuenglishdefinition").trigger();
@@ -259,7 +259,7 @@ TEST_F(MainFrmTest, MenuShortcutsWorkWhileTheVerbBoxHasTheFocus)
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     QLineEdit* edit = Combo().lineEdit();
     edit->setFocus();
-    PickFromList(VerbIndex(u"abdiquer"));
+    PickFromList(FindVerb(u"abdiquer"));
 
     // Ctrl+E is also the line edit's own "end of line" key.
     QTest::keyClick(edit, Qt::Key_E, Qt::ControlModifier);
@@ -316,7 +316,7 @@ TEST_F(MainFrmTest, ClosingWritesThePreferencesOnlyWhenSavePreferencesIsOn)
 {
     const auto file = TestFolder() / "vorlane.ini";
     std::filesystem::remove(file);
-    PickFromList(VerbIndex(u"chanter"));
+    PickFromList(FindVerb(u"chanter"));
     QAction& save = Command(*window, "mnusavepreferences");
     ASSERT_TRUE(save.isChecked());
 
@@ -330,7 +330,7 @@ TEST_F(MainFrmTest, ClosingWritesThePreferencesOnlyWhenSavePreferencesIsOn)
     std::getline(in, header);
     std::getline(in, lastVerb);
     EXPECT_EQ(header, "[Vorlane]\r");
-    EXPECT_EQ(std::stoi(lastVerb), VerbIndex(u"chanter"));
+    EXPECT_EQ(std::stoi(lastVerb), FindVerb(u"chanter"));
     in.close();
 
     window->Load();
@@ -377,9 +377,9 @@ TEST_F(MainFrmTest, CommandsOfLaterWindowsAreOffAndTheOthersAnswer)
     EXPECT_TRUE(platform::script::Messages().empty());
 
     // The right button on a tool button opens its help topic; the left one opens none.
-    PickFromList(VerbIndex(u"laver"));
+    PickFromList(FindVerb(u"laver"));
     QTest::mouseClick(&Ribbon(3), Qt::RightButton);
-    PickFromList(VerbIndex(u"accoucher"));
+    PickFromList(FindVerb(u"accoucher"));
     QTest::mouseClick(&Ribbon(4), Qt::RightButton);
     QTest::mouseClick(&Ribbon(5), Qt::RightButton);
     QTest::mouseClick(&Ribbon(5), Qt::LeftButton);

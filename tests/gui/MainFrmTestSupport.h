@@ -15,6 +15,7 @@
 #include "platform/OldFonts.h"
 #include "platform/Text.h"
 #include "platform/Twips.h"
+#include "support/LexiconTestSupport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,14 +35,8 @@
 namespace mainfrmtest
 {
 
-// The lexicon index of an infinitive, 0 when it is not listed.
-inline int VerbIndex(std::u16string_view infinitive)
-{
-    for (int verb = 1; verb <= lexicon::VerbCount; ++verb)
-        if (lexicon::Infinitives[verb] == infinitive)
-            return verb;
-    return 0;
-}
+using lexicontest::FindVerb;
+using lexicontest::Utf8;
 
 template <typename Control> Control& Find(conjugator::MainFrm& window, const QString& name)
 {

@@ -13,6 +13,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Text.h"
 #include "platform/Twips.h"
+#include "support/LexiconTestSupport.h"
 
 #include <QGuiApplication>
 #include <QPlainTextEdit>
@@ -29,6 +30,7 @@
 #include <set>
 
 using namespace std::chrono_literals;
+using lexicontest::FindVerb;
 
 namespace
 {
@@ -58,12 +60,6 @@ protected:
     }
 
     std::filesystem::path Folder() const { return folder_.path().toStdU16String(); }
-
-    static int VerbIndex(std::u16string_view infinitive)
-    {
-        const auto& all = lexicon::Infinitives;
-        return static_cast<int>(std::find(all.begin() + 1, all.end(), infinitive) - all.begin());
-    }
 
     // A preferences file in the program folder with these values and the defaults for the rest.
     void WritePreferences(std::int16_t lastVerb, std::int16_t screenMode,
@@ -164,7 +160,7 @@ TEST_F(StartupTest, SavedVerbIsShownWithItsTablesAndDefinitionInTheSavedMode)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(platform::ToQString(std::u16string(c.infinitive)).toStdString());
-        const int verb = VerbIndex(c.infinitive);
+        const int verb = FindVerb(c.infinitive);
         ASSERT_LE(verb, lexicon::LexiconSize);
         ASSERT_FALSE(lexicon::Definitions[1][verb].empty());
         WritePreferences(static_cast<std::int16_t>(verb), c.screenMode);
@@ -245,7 +241,7 @@ TEST_F(StartupTest, SplashIsCentredOnTheSavedMainWindowAndKeptOnTheScreen)
 
 TEST_F(StartupTest, SplashStaysInFrontOfTheFinishedMainWindowForTheHoldWithoutSpinning)
 {
-    const int verb = VerbIndex(u"aller");
+    const int verb = FindVerb(u"aller");
     WritePreferences(static_cast<std::int16_t>(verb), 1);
     constexpr auto Hold = 1200ms;
 

@@ -1,116 +1,18 @@
-// The tense display: the layout decisions of both screens as a table of cases, then the real
-// window's drawing (blocks, headings, places), its layout and scroll bars, the caption, the
-// display commands, and the time one redraw takes.
+// The tense display in the real window: its drawing (blocks, headings, places), its layout and
+// scroll bars, the caption and the display commands. The layout decisions alone are tested in
+// tests/conjugator/TableLayoutTest.cpp; the time of a redraw is measured in
+// bench/MainWindowBench.cpp.
 #include "MainFrmTestSupport.h"
 
-#include "conjugator/TableLayout.h"
 #include "platform/OldFonts.h"
 
-#include <QElapsedTimer>
-
-#include <iostream>
+#include <cmath>
 
 using namespace mainfrmtest;
-using conjugator::BarPlace;
-using conjugator::DecideFullGridLayout;
-using conjugator::DecideTabGridLayout;
-using conjugator::FillerPlace;
-using conjugator::GridFit;
-using conjugator::GridMeasures;
 using conjugator::MainFrm;
 
 namespace
 {
-
-// Cells of 3000 × 2000 twips, bars 240 thick, a border of 15.
-constexpr GridMeasures Cell = {3000, 2000, 240, 240, 15, 15};
-
-struct TabCase
-{
-    const char* name;
-    double clientWidth, clientHeight;
-    GridFit fit;
-    double holderWidth, holderHeight;
-    BarPlace vertical, horizontal;
-    FillerPlace filler;
-};
-
-TEST(TenseDisplayLayoutTest, TabLayoutChoosesTheBarsByWhatFitsInTheClientArea)
-{
-    // The grid of a tab is 6000 × 4000. Bars: {visible, left, top, length, maximum, page step}.
-    // clang-format off
-    const TabCase cases[] = {
-        {"fits", 7000, 5000, GridFit::Fits, 6000, 4000, {}, {}, {}},
-        {"too wide", 5000, 5000, GridFit::TooWide, 5000, 4240,
-         {}, {true, 0, 4000, 4985, 1000, 3000}, {}},
-        {"too wide, the bar would cover the grid", 5000, 4100, GridFit::BothBars, 5000, 4100,
-         {true, 4760, 0, 3875, 140, 2000}, {true, 0, 3875, 4760, 1240, 3000}, {true, 4760, 3875, 240, 240}},
-        {"too tall", 7000, 3000, GridFit::TooTall, 6240, 3000,
-         {true, 6000, 0, 3015, 1000, 2000}, {}, {}},
-        {"too tall, the bar would cover the grid", 6100, 3000, GridFit::BothBars, 6100, 3000,
-         {true, 5860, 0, 2775, 1240, 2000}, {true, 0, 2775, 5860, 140, 3000}, {true, 5860, 2775, 240, 240}},
-        {"both", 4000, 3000, GridFit::BothBars, 4000, 3000,
-         {true, 3760, 0, 2775, 1240, 2000}, {true, 0, 2775, 3760, 2240, 3000}, {true, 3760, 2775, 240, 240}},
-        {"exactly as wide", 6000, 5000, GridFit::BothBars, 6000, 5000,
-         {true, 5760, 0, 4775, 0, 2000}, {true, 0, 4775, 5760, 240, 3000}, {true, 5760, 4775, 240, 240}},
-        {"exactly as high", 7000, 4000, GridFit::BothBars, 7000, 4000,
-         {true, 6760, 0, 3775, 240, 2000}, {true, 0, 3775, 6760, 0, 3000}, {true, 6760, 3775, 240, 240}},
-    };
-    // clang-format on
-    for (const TabCase& c : cases)
-    {
-        SCOPED_TRACE(c.name);
-        const auto layout = DecideTabGridLayout(Cell, c.clientWidth, c.clientHeight);
-        EXPECT_EQ(layout.Fit, c.fit);
-        EXPECT_DOUBLE_EQ(layout.GridWidth, 6000);
-        EXPECT_DOUBLE_EQ(layout.GridHeight, 4000);
-        EXPECT_DOUBLE_EQ(layout.HolderWidth, c.holderWidth);
-        EXPECT_DOUBLE_EQ(layout.HolderHeight, c.holderHeight);
-        EXPECT_EQ(layout.Vertical, c.vertical);
-        EXPECT_EQ(layout.Horizontal, c.horizontal);
-        EXPECT_EQ(layout.Filler, c.filler);
-    }
-}
-
-struct FullCase
-{
-    const char* name;
-    double areaWidth, areaHeight;
-    GridFit fit;
-    BarPlace vertical, horizontal;
-    FillerPlace filler;
-};
-
-TEST(TenseDisplayLayoutTest, FullLayoutChoosesTheBarsByWhatFitsBelowTheToolStrip)
-{
-    // The grid is 12000 × 8000 below a top of 600.
-    // clang-format off
-    const FullCase cases[] = {
-        {"fits", 13000, 9000, GridFit::Fits, {}, {}, {}},
-        {"too wide", 10000, 9000, GridFit::TooWide,
-         {}, {true, -15, 8760, 10000, 2000, 3000}, {}},
-        {"too wide, the bar would cover the grid", 10000, 8700, GridFit::BothBars,
-         {true, 9760, 600, 7860, 140, 2000}, {true, 0, 8460, 9760, 2240, 3000}, {true, 9760, 8460, 240, 240}},
-        {"too tall", 13000, 6000, GridFit::TooTall,
-         {true, 12760, 600, 5400, 2600, 2000}, {}, {}},
-        {"both", 9000, 6000, GridFit::BothBars,
-         {true, 8760, 600, 5160, 2840, 2000}, {true, 0, 5760, 8760, 3240, 3000}, {true, 8760, 5760, 240, 240}},
-        {"exactly as wide", 12000, 9000, GridFit::BothBars,
-         {true, 11760, 600, 8160, 0, 2000}, {true, 0, 8760, 11760, 240, 3000}, {true, 11760, 8760, 240, 240}},
-        {"reaching exactly to the bottom", 13000, 8600, GridFit::BothBars,
-         {true, 12760, 600, 7760, 240, 2000}, {true, 0, 8360, 12760, 0, 3000}, {true, 12760, 8360, 240, 240}},
-    };
-    // clang-format on
-    for (const FullCase& c : cases)
-    {
-        SCOPED_TRACE(c.name);
-        const auto layout = DecideFullGridLayout(Cell, c.areaWidth, c.areaHeight, 600);
-        EXPECT_EQ(layout.Fit, c.fit);
-        EXPECT_EQ(layout.Vertical, c.vertical);
-        EXPECT_EQ(layout.Horizontal, c.horizontal);
-        EXPECT_EQ(layout.Filler, c.filler);
-    }
-}
 
 class TenseDisplayTest : public ::testing::Test
 {
@@ -126,7 +28,7 @@ protected:
         return Find<platform::PictureBox>(*window, QStringLiteral("FullContainer"));
     }
     platform::ScrollBar& Bar(const QString& name) { return Find<platform::ScrollBar>(*window, name); }
-    void Show(std::u16string_view infinitive) { window->Combo1().SetListIndex(VerbIndex(infinitive) - 1); }
+    void Show(std::u16string_view infinitive) { window->Combo1().SetListIndex(FindVerb(infinitive) - 1); }
 
     // The entry drawn with this text; fails the test when there is none.
     static const platform::PictureBox::DrawnText& Entry(const platform::PictureBox& box,
@@ -188,6 +90,126 @@ TEST_F(TenseDisplayTest, TabsDrawFourBlocksOfHeadingAndSixPersons)
     EXPECT_TRUE(WasDrawn(Tab(2), u"que je parle"));
     EXPECT_TRUE(WasDrawn(Tab(3), u"Conditionnel Passé 2"));
     EXPECT_TRUE(WasDrawn(Tab(3), u"j'eusse parlé"));
+}
+
+// One block of the display: its heading and the six cells it shows, or the participle block.
+struct BlockPlace
+{
+    const char16_t* heading;
+    int column, row;
+    char table; // 'S' SimpleForms, 'C' CompoundForms, 'P' the participle block
+    int first;
+};
+
+// Each tab's four blocks (column and row in its 2 × 2 grid) and the full screen's sixteen.
+// clang-format off
+const BlockPlace TabPlaces[4][4] = {
+    {{u"Présent de l'Indicatif", 0, 0, 'S', 1}, {u"Imparfait de l'Indicatif", 1, 0, 'S', 7},
+     {u"Passé Simple", 0, 1, 'S', 13}, {u"Futur", 1, 1, 'S', 19}},
+    {{u"Passé Composé", 0, 0, 'C', 1}, {u"Plus-que-parfait de l'Indicatif", 1, 0, 'C', 7},
+     {u"Passé Antérieur", 0, 1, 'C', 13}, {u"Futur Antérieur", 1, 1, 'C', 19}},
+    {{u"Présent du Subjonctif", 0, 0, 'S', 25}, {u"Passé du Subjonctif", 1, 0, 'C', 25},
+     {u"Imparfait du Subjonctif", 0, 1, 'S', 31}, {u"Plus-que-parfait du Subjonctif", 1, 1, 'C', 31}},
+    {{u"Conditionnel", 0, 0, 'S', 37}, {u"Conditionnel Passé 1", 1, 0, 'C', 37},
+     {u"Participe Présent", 0, 1, 'P', 0}, {u"Conditionnel Passé 2", 1, 1, 'C', 45}},
+};
+const BlockPlace FullPlaces[16] = {
+    {u"Présent de l'Indicatif", 0, 0, 'S', 1}, {u"Passé Composé", 1, 0, 'C', 1},
+    {u"Présent du Subjonctif", 2, 0, 'S', 25}, {u"Passé du Subjonctif", 3, 0, 'C', 25},
+    {u"Imparfait de l'Indicatif", 0, 1, 'S', 7}, {u"Plus-que-parfait de l'Indicatif", 1, 1, 'C', 7},
+    {u"Imparfait du Subjonctif", 2, 1, 'S', 31}, {u"Plus-que-parfait du Subjonctif", 3, 1, 'C', 31},
+    {u"Passé Simple", 0, 2, 'S', 13}, {u"Passé Antérieur", 1, 2, 'C', 13},
+    {u"Conditionnel", 2, 2, 'S', 37}, {u"Conditionnel Passé 1", 3, 2, 'C', 37},
+    {u"Futur", 0, 3, 'S', 19}, {u"Futur Antérieur", 1, 3, 'C', 19},
+    {u"Participe Présent", 2, 3, 'P', 0}, {u"Conditionnel Passé 2", 3, 3, 'C', 45},
+};
+// clang-format on
+
+// A text drawn at a place, for comparing what a container drew with what it should draw.
+struct Placed
+{
+    std::u16string text;
+    double x, y;
+    bool heading;
+};
+
+// What one block draws with its heading's top left corner at (x, y): heading, half a line,
+// then its lines one below the other.
+void AddBlock(std::vector<Placed>& out, const BlockPlace& block, double x, double y, double half)
+{
+    const double line = 2 * half;
+    out.push_back({block.heading, x, y, true});
+    y += line + half;
+    if (block.table == 'P')
+    {
+        out.push_back({conjugation::SimpleForms[43], x, y, false});
+        y += line + 2 * half;
+        out.push_back({u"Participe Passé", x, y, true});
+        out.push_back({conjugation::ParticipleForms[1] + u", " + conjugation::ParticipleForms[3], x,
+                       y + line + half, false});
+        return;
+    }
+    for (int person = 0; person < 6; ++person, y += line)
+    {
+        const int cell = block.first + person;
+        out.push_back({block.table == 'S' ? conjugation::SimpleForms[cell] : conjugation::CompoundForms[cell],
+                       x, y, false});
+    }
+}
+
+// The container drew exactly these texts at these places, headings in blue bold, the rest in
+// black; the order of the blocks is free.
+void ExpectDrawing(const platform::PictureBox& box, const std::vector<Placed>& expected)
+{
+    const auto& drawn = box.Drawn();
+    EXPECT_EQ(drawn.size(), expected.size());
+    for (const Placed& want : expected)
+    {
+        const auto found = std::find_if(drawn.begin(), drawn.end(), [&](const auto& d) {
+            return platform::FromQString(d.text) == want.text && std::abs(d.x - want.x) < 0.01 &&
+                   std::abs(d.y - want.y) < 0.01;
+        });
+        if (found == drawn.end())
+        {
+            ADD_FAILURE() << "\"" << QString::fromStdU16String(want.text).toStdString() << "\" not drawn at ("
+                          << want.x << ", " << want.y << ")";
+            continue;
+        }
+        EXPECT_EQ(found->bold, want.heading) << found->text.toStdString();
+        EXPECT_EQ(found->color, want.heading ? QColor(0, 0, 255) : QColor(Qt::black))
+            << found->text.toStdString();
+    }
+}
+
+TEST_F(TenseDisplayTest, EveryTabDrawsItsFourBlocksFromTheirCellsInTheirPlaces)
+{
+    Show(u"parler");
+    const double c = window->getformwidth();
+    const double r = window->getformheight();
+    const double half = HalfLine();
+    for (int tab = 0; tab < 4; ++tab)
+    {
+        SCOPED_TRACE(testing::Message() << "tab " << tab);
+        std::vector<Placed> expected;
+        for (const BlockPlace& block : TabPlaces[tab])
+            AddBlock(expected, block, 45 + block.column * c, block.row == 0 ? 45 : r + half, half);
+        ExpectDrawing(Tab(tab), expected);
+    }
+}
+
+TEST_F(TenseDisplayTest, FullScreenDrawsEveryBlockFromItsCellsInItsPlace)
+{
+    window->resize(1100, 760);
+    Show(u"parler");
+    Command(*window, "mnufullscreen").trigger();
+    const double c = window->getformwidth();
+    const double r = window->getformheight();
+    const double half = HalfLine();
+    std::vector<Placed> expected;
+    for (const BlockPlace& block : FullPlaces)
+        AddBlock(expected, block, 45 + block.column * c, 45 + block.row * r, half);
+    ExpectDrawing(Full(), expected);
+    Command(*window, "mnutabbedscreen").trigger();
 }
 
 TEST_F(TenseDisplayTest, ParticipleBlockShowsBothParticiplesOrOnlyTheHeadingOfAMissingOne)
@@ -386,26 +408,6 @@ TEST_F(TenseDisplayTest, LargerTableFontGivesLargerCellsAndALayoutBeforeTheDraw)
     EXPECT_GT(window->getformheight(), pitch9);
     EXPECT_EQ(Tab(0).width(), platform::TwipsToPixelsX(2 * width12));
     EXPECT_DOUBLE_EQ(Entry(Tab(0), u"Futur").x, width12 + 45);
-}
-
-TEST_F(TenseDisplayTest, OneRedrawTakes)
-{
-    Show(u"parler");
-    constexpr int Runs = 50;
-    QElapsedTimer timer;
-    timer.start();
-    for (int run = 0; run < Runs; ++run)
-        window->loadtext();
-    const double tabbed = timer.nsecsElapsed() / 1e6 / Runs;
-
-    window->fullit();
-    timer.restart();
-    for (int run = 0; run < Runs; ++run)
-        window->loadtext();
-    const double full = timer.nsecsElapsed() / 1e6 / Runs;
-    std::cout << "[ figure   ] one loadtext: tabbed " << tabbed << " ms, full screen " << full << " ms\n";
-    RecordProperty("loadtext_tabbed_ms", std::to_string(tabbed));
-    RecordProperty("loadtext_full_ms", std::to_string(full));
 }
 
 } // namespace

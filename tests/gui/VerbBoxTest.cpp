@@ -25,7 +25,7 @@ TEST_F(VerbBoxTest, TypingAVerbWithAnAccentInItsFirstLettersSelectsIt)
         Combo().SetListIndex(0);
         EmptyVerbBox(*window);
         TypeIntoVerbBox(*window, infinitive);
-        const int verb = VerbIndex(platform::FromQString(infinitive));
+        const int verb = FindVerb(platform::FromQString(infinitive));
         EXPECT_EQ(conjugation::CurrentVerb, verb) << infinitive.toStdString();
         EXPECT_EQ(Combo().ListIndex(), verb - 1) << infinitive.toStdString();
         EXPECT_EQ(window->windowTitle(), infinitive.toUpper());
@@ -35,7 +35,7 @@ TEST_F(VerbBoxTest, TypingAVerbWithAnAccentInItsFirstLettersSelectsIt)
 TEST_F(VerbBoxTest, SavedVerbOutsideThePrefixRowsIsHighlightedInTheList)
 {
     // As the start-up sets the saved verb: the box text alone must bring the list along.
-    const int ecrire = VerbIndex(u"écrire");
+    const int ecrire = FindVerb(u"écrire");
     Combo().SetText(QStringLiteral("écrire"));
     EXPECT_EQ(conjugation::CurrentVerb, ecrire);
     EXPECT_EQ(Combo().ListIndex(), ecrire - 1);
@@ -44,7 +44,7 @@ TEST_F(VerbBoxTest, SavedVerbOutsideThePrefixRowsIsHighlightedInTheList)
 
 TEST_F(VerbBoxTest, WheelOverTheClosedBoxKeepsTheVerb)
 {
-    const int chanter = VerbIndex(u"chanter");
+    const int chanter = FindVerb(u"chanter");
     window->OpenVerb(u"chanter");
     ASSERT_EQ(conjugation::CurrentVerb, chanter);
     for (int delta : {-120, 120, -360})

@@ -1,7 +1,7 @@
 // Entries 1 to 750 (abaisser to brocher): quoted definitions, code and definition counts
 // per chunk, the entries that stand alone in their model or class, the chunk boundaries,
 // stored order, and the characters the infinitives and definitions may hold.
-#include "LexiconTestSupport.h"
+#include "support/LexiconTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Entries 751 to 1500 (chunks 4 to 6): the exact definitions, the spread of models and
 // classes, which verbs carry definitions, and the entries of the range that readers single out.
-#include "LexiconTestSupport.h"
+#include "support/LexiconTestSupport.h"
 
 #include <gtest/gtest.h>
 

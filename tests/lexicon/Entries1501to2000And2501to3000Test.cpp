@@ -1,7 +1,7 @@
 // Entries 1501 to 2000 (débusquer to désembuer) and 2501 to 3000 (embrever to évaluer):
 // quoted definitions, code and definition counts, the entries the engine singles out,
 // stored order, prefix rows, character sets and uniqueness.
-#include "LexiconTestSupport.h"
+#include "support/LexiconTestSupport.h"
 #include "lexicon/PrefixIndex.h"
 
 #include <gtest/gtest.h>

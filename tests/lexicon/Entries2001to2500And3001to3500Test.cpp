@@ -1,7 +1,7 @@
 // Checks entries 2001 to 2500 and 3001 to 3500: definitions stored verbatim, how the
 // models, classes and definitions are spread over each run of 250, the entries whose
 // spelling or codes stand out, the form of the definition texts and the stored order.
-#include "LexiconTestSupport.h"
+#include "support/LexiconTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Entries 3501 to 4500 (guêtrer to peinturer): exact definition texts, the model, class
 // and definition counts of each chunk, the entries that stand out (repeated, misspelled,
 // out of order, rare codes), dictionary order and the prefix runs the index relies on.
-#include "LexiconTestSupport.h"
+#include "support/LexiconTestSupport.h"
 #include "lexicon/PrefixIndex.h"
 
 #include <gtest/gtest.h>

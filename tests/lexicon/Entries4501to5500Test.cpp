@@ -1,7 +1,7 @@
 // Checks the entries 4501 to 5500 (peinturlurer to retoucher): exact definition texts, how
 // many entries of each chunk have each model, class and definition, dictionary order, and the
 // entries whose spelling or codes do not follow from their neighbours or their ending.
-#include "LexiconTestSupport.h"
+#include "support/LexiconTestSupport.h"
 
 #include <gtest/gtest.h>
 

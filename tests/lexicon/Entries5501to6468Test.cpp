@@ -1,7 +1,7 @@
 // Checks the entries 5501 to 6468 (retourner to zozoter): exact texts of the definitions
 // that readers rely on, the spread of models, classes and definitions over each chunk,
 // the stored order with its few departures, and the near-identical infinitives.
-#include "LexiconTestSupport.h"
+#include "support/LexiconTestSupport.h"
 
 #include <gtest/gtest.h>
 

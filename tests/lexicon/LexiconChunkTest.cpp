@@ -1,6 +1,6 @@
 // Checks every entry chunk against the chunk table: its range, first and last verb, how
 // many definitions it holds, valid codes, and that it writes nothing outside its range.
-#include "LexiconTestSupport.h"
+#include "support/LexiconTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The prefix index: the rows, the fold of the third letter and "no row, no change".
 #include "lexicon/PrefixIndex.h"
 
-#include "LexiconTestSupport.h"
+#include "support/LexiconTestSupport.h"
 #include "lexicon/VerbLexicon.h"
 
 #include <gtest/gtest.h>

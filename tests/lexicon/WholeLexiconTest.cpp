@@ -1,6 +1,6 @@
 // Facts about the whole lexicon once loaded: its size, definitions, codes, characters, stored
 // order with its known departures, duplicates, and which infinitives the prefix index finds.
-#include "LexiconTestSupport.h"
+#include "support/LexiconTestSupport.h"
 #include "lexicon/PrefixIndex.h"
 
 #include <gtest/gtest.h>
