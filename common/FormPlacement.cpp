@@ -56,6 +56,23 @@ void KeepFormOnScreen(platform::Form& form)
         MoveTo(form, KeepFormOnScreen(RectOf(form), *screen));
 }
 
+void FitFormOnScreen(platform::Form& form)
+{
+    const std::optional<FormRect> screen = ScreenAreaOf(form);
+    if (!screen)
+        return;
+    // The frame is outside the form's rectangle, so the form gets the screen less the frame's
+    // edges; before the window is first shown they are not known yet and count as none.
+    const QRect frame = form.frameGeometry();
+    const QRect inside = form.geometry();
+    const FormRect room{screen->Left + platform::PixelsToTwipsX(inside.left() - frame.left()),
+                        screen->Top + platform::PixelsToTwipsY(inside.top() - frame.top()),
+                        screen->Width - platform::PixelsToTwipsX(frame.width() - inside.width()),
+                        screen->Height - platform::PixelsToTwipsY(frame.height() - inside.height())};
+    const FormRect fitted = FitFormOnScreen(RectOf(form), room);
+    form.MoveTwips(fitted.Left, fitted.Top, fitted.Width, fitted.Height);
+}
+
 void CenterAndKeepFormOnScreen(platform::Form& form, const platform::Form* owner)
 {
     if (owner != nullptr && owner != &form)
