@@ -207,8 +207,7 @@ std::optional<PreferenceValues> ParsePreferences(std::string_view text, std::u16
     const auto findColor = ParseWhole(field(14), 0, LargestColor);
     const auto andColor = ParseWhole(field(15), 0, LargestColor);
     if (!verb || !spelling || !pronominal || !auxiliary || !width || !height || !left || !top ||
-        !screenMode || !fontName || !fontSizeInRange ||
-        !findColor || !andColor)
+        !screenMode || !fontName || !fontSizeInRange || !findColor || !andColor)
         return std::nullopt;
 
     values.LastVerb = *verb;
@@ -248,7 +247,8 @@ std::string NumberText(float value)
 std::string TextLine(std::u16string_view text)
 {
     std::string plain = common::EncodeUtf8(text);
-    std::replace_if(plain.begin(), plain.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    std::replace_if(
+        plain.begin(), plain.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
     const bool needsQuotes = plain.find(',') != std::string::npos || plain.starts_with('"') ||
                              (!plain.empty() && (IsBlank(plain.front()) || IsBlank(plain.back())));
     if (!needsQuotes)
@@ -479,8 +479,9 @@ void RecordMainWindowPlacement(double left, double width, double top, double hei
 {
     // A window at its minimum size may measure a fraction of a twip less after rounding to
     // pixels; it is still the minimum, not a size the reader would refuse.
-    MainWindowPlacement = WindowRectangle{RoundToInt16(left), std::max(MainWindowMinimumWidth, RoundToInt16(width)),
-                                          RoundToInt16(top), std::max(MainWindowMinimumHeight, RoundToInt16(height))};
+    MainWindowPlacement =
+        WindowRectangle{RoundToInt16(left), std::max(MainWindowMinimumWidth, RoundToInt16(width)),
+                        RoundToInt16(top), std::max(MainWindowMinimumHeight, RoundToInt16(height))};
 }
 
 float ClampTableFontSize(double points)

@@ -11,8 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -288,7 +288,8 @@ TEST_F(PreferencesTest, SmallestWindowAndFontSizesAreKept)
     };
     const Case cases[] = {{7, " 3600"}, {8, " 2700"}, {13, " 4"}, {13, " 72"}};
     for (const Case& c : cases)
-        EXPECT_TRUE(ReadPreferencesText(WithLine(c.line, c.text), Title, ScreenWidth, ScreenHeight)) << c.text;
+        EXPECT_TRUE(ReadPreferencesText(WithLine(c.line, c.text), Title, ScreenWidth, ScreenHeight))
+            << c.text;
 }
 
 TEST_F(PreferencesTest, FontDialogSizesAreBroughtIntoTheKeptRange)
@@ -303,10 +304,18 @@ TEST_F(PreferencesTest, FontDialogSizesAreBroughtIntoTheKeptRange)
 // blanks are kept by quoting, plain names stay unquoted as older files have them.
 TEST_F(PreferencesTest, FontNamesReadBackAsWritten)
 {
-    const std::u16string names[] = {
-        u"Arial, Bold", u"\"Quoted\" Sans", u"a \"b\" c", u"\"", u"\"\"", u",", u"", u" Leading",
-        u"Trailing\t", u"Œuvre, à la \"française\"", u"Noto Sans 日本 𝄞", u"A,\"B\", C",
-    };
+    const std::u16string names[] = {u"Arial, Bold",
+                                    u"\"Quoted\" Sans",
+                                    u"a \"b\" c",
+                                    u"\"",
+                                    u"\"\"",
+                                    u",",
+                                    u"",
+                                    u" Leading",
+                                    u"Trailing\t",
+                                    u"Œuvre, à la \"française\"",
+                                    u"Noto Sans 日本 𝄞",
+                                    u"A,\"B\", C"};
     for (const std::u16string& name : names)
     {
         SetDefaultPreferences(ScreenWidth, ScreenHeight);
@@ -442,7 +451,8 @@ TEST_F(PreferencesTest, AnythingButASmallRegularFileGivesTheDefaults)
         fs::remove_all(file);
         make();
         SetSavedValues();
-        EXPECT_FALSE(LoadPreferences(folder_, Title, ScreenWidth, ScreenHeight)) << static_cast<int>(fs::symlink_status(file).type());
+        EXPECT_FALSE(LoadPreferences(folder_, Title, ScreenWidth, ScreenHeight))
+            << static_cast<int>(fs::symlink_status(file).type());
         ExpectDefaults();
     }
     // A link to a good file is read through.
