@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStyle>
 
 #include <optional>
 
@@ -37,6 +38,28 @@ std::optional<FormRect> ScreenAreaOf(const platform::Form& form)
                     platform::PixelsToTwipsX(area.width()), platform::PixelsToTwipsY(area.height())};
 }
 
+// The widths in pixels of the frame the window manager puts around a window.
+struct FrameEdges
+{
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+FrameEdges FrameEdgesOf(const platform::Form& form)
+{
+    if (form.windowFlags().testFlag(Qt::FramelessWindowHint))
+        return {};
+    const QRect frame = form.frameGeometry();
+    const QRect inside = form.geometry();
+    if (frame != inside)
+        return {inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
+                frame.bottom() - inside.bottom()};
+    // Not shown yet, so the window manager has not said: the style's caption and border stand in.
+    const QStyle* style = form.style();
+    const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, &form);
+    const int caption = style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &form);
+    return {border, caption + border, border, border};
+}
+
 void MoveTo(platform::Form& form, const FormRect& place)
 {
     form.MoveTwips(place.Left, place.Top);
@@ -54,6 +77,22 @@ void KeepFormOnScreen(platform::Form& form)
     // Without any screen there is nothing to keep the form on.
     if (const std::optional<FormRect> screen = ScreenAreaOf(form))
         MoveTo(form, KeepFormOnScreen(RectOf(form), *screen));
+}
+
+void FitFormOnScreen(platform::Form& form)
+{
+    const std::optional<FormRect> screen = ScreenAreaOf(form);
+    if (!screen)
+        return;
+    // The frame is outside the form's rectangle, so the form gets the screen less the frame's
+    // edges, lest a fitted window put its caption off the screen.
+    const FrameEdges frame = FrameEdgesOf(form);
+    const FormRect room{screen->Left + platform::PixelsToTwipsX(frame.left),
+                        screen->Top + platform::PixelsToTwipsY(frame.top),
+                        screen->Width - platform::PixelsToTwipsX(frame.left + frame.right),
+                        screen->Height - platform::PixelsToTwipsY(frame.top + frame.bottom)};
+    const FormRect fitted = FitFormOnScreen(RectOf(form), room);
+    form.MoveTwips(fitted.Left, fitted.Top, fitted.Width, fitted.Height);
 }
 
 void CenterAndKeepFormOnScreen(platform::Form& form, const platform::Form* owner)

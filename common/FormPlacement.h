@@ -16,6 +16,8 @@ namespace common
 void CenterForm(platform::Form& form, const platform::Form& owner);
 // Moves the form wholly onto the screen.
 void KeepFormOnScreen(platform::Form& form);
+// Makes the form no larger than its screen's usable area and moves it wholly onto it.
+void FitFormOnScreen(platform::Form& form);
 // Centred over the owner, or over the screen when there is none, then kept on the screen.
 void CenterAndKeepFormOnScreen(platform::Form& form, const platform::Form* owner);
 // Sets MenuHeight and the other metrics: the real menu bar's height, the frame parts as 0.

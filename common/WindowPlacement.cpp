@@ -1,6 +1,8 @@
 // Dialog placement geometry and the stored window-frame metrics.
 #include "common/WindowPlacement.h"
 
+#include <algorithm>
+
 namespace common
 {
 
@@ -32,6 +34,14 @@ FormRect KeepFormOnScreen(const FormRect& form, const FormRect& screen)
     if (moved.Left > screen.Left + screen.Width - moved.Width)
         moved.Left = screen.Left + screen.Width - moved.Width;
     return moved;
+}
+
+FormRect FitFormOnScreen(const FormRect& form, const FormRect& screen)
+{
+    FormRect fitted = form;
+    fitted.Width = std::min(form.Width, screen.Width);
+    fitted.Height = std::min(form.Height, screen.Height);
+    return KeepFormOnScreen(fitted, screen);
 }
 
 FormRect CenterAndKeepFormOnScreen(const FormRect& form, const std::optional<FormRect>& owner,

@@ -26,6 +26,10 @@ FormRect CenterForm(const FormRect& form, const FormRect& owner);
 // its bottom or right edge on the screen's edge and its top or left off the screen.
 FormRect KeepFormOnScreen(const FormRect& form, const FormRect& screen);
 
+// A restored main window on the screen: no larger than the screen, then moved wholly onto it.
+// A rectangle saved on a larger screen, or at a smaller scale, thus opens whole.
+FormRect FitFormOnScreen(const FormRect& form, const FormRect& screen);
+
 // The drill's placement: centred over the owner, or in the middle of the screen when the form
 // is its own owner (no owner given), then kept on the screen.
 FormRect CenterAndKeepFormOnScreen(const FormRect& form, const std::optional<FormRect>& owner,

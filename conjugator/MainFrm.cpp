@@ -186,6 +186,8 @@ MainFrm::MainFrm()
     setWindowTitle(common::AppTitle.empty() ? QStringLiteral("Vorlane")
                                             : platform::ToQString(common::AppTitle));
     MoveTwips(0, 0, 7680, 5436);
+    setMinimumSize(platform::TwipsToPixelsX(MainWindowMinimumWidth),
+                   platform::TwipsToPixelsY(MainWindowMinimumHeight));
 
     menuBar_ = new QMenuBar(this);
     menuBar_->setObjectName(QStringLiteral("MenuBar"));
@@ -499,7 +501,8 @@ void MainFrm::PrepareMainWindow()
     MoveTwips(MainWindowPlacement.Left, MainWindowPlacement.Top);
     MoveTwips(MainWindowPlacement.Left, MainWindowPlacement.Top, MainWindowPlacement.Width,
               MainWindowPlacement.Height);
-    common::KeepFormOnScreen(*this);
+    // Also shrunk to the screen: a rectangle saved on a larger screen or at another scale.
+    common::FitFormOnScreen(*this);
     ArrangeFrame();
     NewFont();
     mnutabbedscreen->setChecked(ScreenMode == 1);
@@ -547,9 +550,18 @@ void MainFrm::ResizeMainWindow()
 
 bool MainFrm::OnQueryUnload()
 {
-    // Closing never stops here; the preferences are written first when the user wants them.
+    // Closing never stops here; the preferences are written first when the user wants them,
+    // with the rectangle the window has now: a move or a resize from the top or left edge may
+    // not have come through a Resize, and a maximised window comes back at its normal place.
     if (SavePreferencesOnExit == -1)
+    {
+        const QRect normal = normalGeometry();
+        if (normal.isValid())
+            RecordMainWindowPlacement(
+                platform::PixelsToTwipsX(normal.x()), platform::PixelsToTwipsX(normal.width()),
+                platform::PixelsToTwipsY(normal.y()), platform::PixelsToTwipsY(normal.height()));
         SavePreferences(PreferencesFolder(programFolder_), common::AppTitle);
+    }
     return true;
 }
 
@@ -634,7 +646,7 @@ void MainFrm::ChooseTableFont()
     if (platform::ChooseFont(name, size))
     {
         TableFontName = name;
-        TableFontSize = static_cast<float>(size);
+        TableFontSize = ClampTableFontSize(size);
     }
     NewFont();
     if (ScreenMode == 1)

@@ -16,55 +16,57 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <optional>
 #include <vector>
 
 namespace conjugator
 {
 
-std::int16_t LastVerb = 1;
-std::int16_t SavePreferencesOnExit = -1;
+constexpr const PreferenceDefaults& Default = DefaultPreferenceValues;
+
+std::int16_t LastVerb = Default.LastVerb;
+std::int16_t SavePreferencesOnExit = Default.SavePreferencesOnExit;
 WindowRectangle MainWindowPlacement;
-std::int16_t ScreenMode = 1;
-std::u16string TableFontName = u"MS Sans Serif";
-float TableFontSize = 9;
-bool SpareFlagA = true;
-bool SpareFlagB = false;
+std::int16_t ScreenMode = Default.ScreenMode;
+std::u16string TableFontName{Default.TableFontName};
+float TableFontSize = Default.TableFontSize;
+bool SpareFlagA = Default.SpareFlagA;
+bool SpareFlagB = Default.SpareFlagB;
 
 namespace
 {
 
-// The largest font size the font dialog offers; anything above is not a size we wrote.
-constexpr float LargestFontSize = 1638;
 constexpr std::uint32_t LargestColor = 0xFFFFFF;
 // A preferences file is a few hundred bytes; a far larger file is not one of ours.
 constexpr std::size_t LargestFileSize = 64 * 1024;
+constexpr std::string_view TemporarySuffix = ".tmp";
+// Links followed to reach the file to replace, as the system itself allows.
+constexpr int MostLinksFollowed = 40;
 
 // Everything the file holds, gathered before any module value changes so that a fault on a
 // late line still leaves every value at its default.
 struct PreferenceValues
 {
-    std::int16_t LastVerb = 1;
-    int SpellingVariant = 0;
-    int PronominalMode = 0;
-    int AuxiliaryChoice = 0;
-    std::int16_t SavePreferencesOnExit = -1;
+    std::int16_t LastVerb = Default.LastVerb;
+    int SpellingVariant = Default.SpellingVariant;
+    int PronominalMode = Default.PronominalMode;
+    int AuxiliaryChoice = Default.AuxiliaryChoice;
+    std::int16_t SavePreferencesOnExit = Default.SavePreferencesOnExit;
     WindowRectangle Placement;
-    std::int16_t ScreenMode = 1;
-    std::u16string TableFontName = u"MS Sans Serif";
-    float TableFontSize = 9;
-    std::uint32_t FindWhatColor = search::DefaultFindWhatColor;
-    std::uint32_t AndColor = search::DefaultAndColor;
-    bool SpareFlagA = true;
-    bool SpareFlagB = false;
+    std::int16_t ScreenMode = Default.ScreenMode;
+    std::u16string TableFontName{Default.TableFontName};
+    float TableFontSize = Default.TableFontSize;
+    std::uint32_t FindWhatColor = Default.FindWhatColor;
+    std::uint32_t AndColor = Default.AndColor;
+    bool SpareFlagA = Default.SpareFlagA;
+    bool SpareFlagB = Default.SpareFlagB;
 };
 
 PreferenceValues DefaultValues(double screenWidth, double screenHeight)
 {
     PreferenceValues values;
-    const std::int16_t width = std::max<std::int16_t>(1, RoundToInt16(screenWidth - 1000));
-    const std::int16_t height = std::max<std::int16_t>(1, RoundToInt16(screenHeight - 1000));
+    const std::int16_t width = std::max(MainWindowMinimumWidth, RoundToInt16(screenWidth - 1000));
+    const std::int16_t height = std::max(MainWindowMinimumHeight, RoundToInt16(screenHeight - 1000));
     values.Placement.Width = width;
     values.Placement.Height = height;
     values.Placement.Left = RoundToInt16(screenWidth / 2 - width / 2.0);
@@ -120,17 +122,25 @@ std::string_view TrimBlanks(std::string_view s)
     return s;
 }
 
-// The value of a line: blanks around it are ignored and a comma ends it; a value that begins
-// with a double quote runs to the next double quote.
-std::string_view FieldOf(std::string_view line)
+// The value of a line: blanks around it are ignored and a comma ends it. A value that begins
+// with a double quote runs to the next lone double quote, with two double quotes standing for
+// one, so a quoted text may hold commas, quotes and outer blanks.
+std::string FieldOf(std::string_view line)
 {
     line = TrimBlanks(line);
-    if (!line.empty() && line.front() == '"')
+    if (line.empty() || line.front() != '"')
+        return std::string(TrimBlanks(line.substr(0, line.find(','))));
+    std::string value;
+    for (std::size_t i = 1; i < line.size(); ++i)
     {
-        line.remove_prefix(1);
-        return line.substr(0, line.find('"'));
+        if (line[i] != '"')
+            value += line[i];
+        else if (i + 1 < line.size() && line[i + 1] == '"')
+            value += line[i++];
+        else
+            break;
     }
-    return TrimBlanks(line.substr(0, line.find(',')));
+    return value;
 }
 
 // A decimal number, read the same way in every locale. Nothing for an empty field or one with
@@ -185,18 +195,19 @@ std::optional<PreferenceValues> ParsePreferences(std::string_view text, std::u16
     const auto spelling = ParseWhole(field(3), 0, 1);
     const auto pronominal = ParseWhole(field(4), 0, 1);
     const auto auxiliary = ParseWhole(field(5), 0, 1);
-    const auto width = ParseInt16(field(7), 1);
-    const auto height = ParseInt16(field(8), 1);
+    const auto width = ParseInt16(field(7), MainWindowMinimumWidth);
+    const auto height = ParseInt16(field(8), MainWindowMinimumHeight);
     const auto left = ParseInt16(field(9));
     const auto top = ParseInt16(field(10));
     const auto screenMode = ParseInt16(field(11));
     const auto fontName = common::DecodeUtf8(field(12));
     const auto fontSize = ParseNumber<float>(field(13));
+    const bool fontSizeInRange =
+        fontSize && *fontSize >= SmallestTableFontSize && *fontSize <= LargestTableFontSize;
     const auto findColor = ParseWhole(field(14), 0, LargestColor);
     const auto andColor = ParseWhole(field(15), 0, LargestColor);
     if (!verb || !spelling || !pronominal || !auxiliary || !width || !height || !left || !top ||
-        !screenMode || !fontName || !fontSize || *fontSize <= 0 || *fontSize > LargestFontSize ||
-        !findColor || !andColor)
+        !screenMode || !fontName || !fontSizeInRange || !findColor || !andColor)
         return std::nullopt;
 
     values.LastVerb = *verb;
@@ -230,6 +241,28 @@ std::string NumberText(float value)
     return (value < 0 ? "" : " ") + digits;
 }
 
+// A text as the reader gives it back: quoted when it holds a comma, begins with a double quote
+// or has blanks at either end, which the plain form would lose. A line end cannot be kept in a
+// one-line value and becomes a blank.
+std::string TextLine(std::u16string_view text)
+{
+    std::string plain = common::EncodeUtf8(text);
+    std::replace_if(
+        plain.begin(), plain.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    const bool needsQuotes = plain.find(',') != std::string::npos || plain.starts_with('"') ||
+                             (!plain.empty() && (IsBlank(plain.front()) || IsBlank(plain.back())));
+    if (!needsQuotes)
+        return plain;
+    std::string quoted = "\"";
+    for (const char c : plain)
+    {
+        quoted += c;
+        if (c == '"')
+            quoted += '"';
+    }
+    return quoted + '"';
+}
+
 std::string FlagText(bool on)
 {
     return on ? "1" : "0";
@@ -254,6 +287,66 @@ bool WriteAll(int fd, std::string_view text)
         text.remove_prefix(static_cast<std::size_t>(written));
     }
     return true;
+}
+
+// The whole of a regular file of at most LargestFileSize bytes. Opened without blocking, so a
+// named pipe or a device by that name gives nothing instead of waiting for a writer.
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat facts
+    {
+    };
+    std::optional<std::string> text;
+    if (::fstat(fd, &facts) == 0 && S_ISREG(facts.st_mode) && facts.st_size >= 0 &&
+        static_cast<std::size_t>(facts.st_size) <= LargestFileSize)
+    {
+        text.emplace();
+        char buffer[4096];
+        for (;;)
+        {
+            const ssize_t got = ::read(fd, buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0 || text->size() + static_cast<std::size_t>(got) > LargestFileSize)
+            {
+                text.reset();
+                break;
+            }
+            if (got == 0)
+                break;
+            text->append(buffer, static_cast<std::size_t>(got));
+        }
+    }
+    ::close(fd);
+    return text;
+}
+
+// The path a save replaces: the file itself, or for a symbolic link the file the chain of
+// links ends at, so that the link stays and its target gets the new contents. Nothing for a
+// chain that loops or runs too long.
+std::optional<std::filesystem::path> FileToReplace(std::filesystem::path path)
+{
+    for (int followed = 0; followed <= MostLinksFollowed; ++followed)
+    {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, error)))
+            return path;
+        const std::filesystem::path next = std::filesystem::read_symlink(path, error);
+        if (error)
+            return std::nullopt;
+        path = next.is_absolute() ? next : path.parent_path() / next;
+    }
+    return std::nullopt;
+}
+
+// A file the user made read-only: no write permission left for anyone, or none for us. The mode
+// bits count even for a user whom the system would let write anyway.
+bool IsReadOnly(const std::filesystem::path& path, mode_t mode)
+{
+    return (mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0;
 }
 
 } // namespace
@@ -292,7 +385,7 @@ std::string WritePreferencesText(std::u16string_view appTitle)
         NumberText(long{MainWindowPlacement.Left}),
         NumberText(long{MainWindowPlacement.Top}),
         NumberText(long{ScreenMode}),
-        common::EncodeUtf8(TableFontName),
+        TextLine(TableFontName),
         NumberText(TableFontSize),
         NumberText(static_cast<long>(search::FindWhatColor)),
         NumberText(static_cast<long>(search::AndColor)),
@@ -308,20 +401,13 @@ std::string WritePreferencesText(std::u16string_view appTitle)
 bool LoadPreferences(const std::filesystem::path& folder, std::u16string_view appTitle, double screenWidth,
                      double screenHeight)
 {
-    std::string text;
-    std::ifstream in(folder / PreferencesFileName, std::ios::binary);
-    char buffer[4096];
-    while (in && text.size() <= LargestFileSize)
-    {
-        in.read(buffer, sizeof buffer);
-        text.append(buffer, static_cast<std::size_t>(in.gcount()));
-    }
-    if (!in.eof() || text.size() > LargestFileSize)
+    const std::optional<std::string> text = ReadRegularFile(folder / PreferencesFileName);
+    if (!text)
     {
         SetDefaultPreferences(screenWidth, screenHeight);
         return false;
     }
-    return ReadPreferencesText(text, appTitle, screenWidth, screenHeight);
+    return ReadPreferencesText(*text, appTitle, screenWidth, screenHeight);
 }
 
 bool SavePreferences(const std::filesystem::path& folder, std::u16string_view appTitle)
@@ -329,30 +415,38 @@ bool SavePreferences(const std::filesystem::path& folder, std::u16string_view ap
     std::error_code error;
     std::filesystem::create_directories(folder, error);
 
-    const std::filesystem::path target = folder / PreferencesFileName;
-    const std::filesystem::path temporary =
-        folder / (std::string(PreferencesFileName) + "." + std::to_string(::getpid()) + ".tmp");
-
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno == EEXIST)
-    {
-        // Left behind by an earlier run with the same process id that did not finish.
-        ::unlink(temporary.c_str());
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    }
-    if (fd < 0)
+    const std::optional<std::filesystem::path> target = FileToReplace(folder / PreferencesFileName);
+    if (!target)
         return false;
 
-    // The new file keeps the permissions the user gave the old one.
+    // The file the user had: a read-only one is left as it is, and a new one keeps its modes.
+    std::optional<mode_t> oldMode;
     struct stat old
     {
     };
-    if (::stat(target.c_str(), &old) == 0)
-        ::fchmod(fd, old.st_mode & 07777);
+    if (::stat(target->c_str(), &old) == 0)
+    {
+        if (!S_ISREG(old.st_mode) || IsReadOnly(*target, old.st_mode))
+            return false;
+        oldMode = old.st_mode & 07777;
+    }
+    else if (errno != ENOENT)
+        return false;
+
+    // One temporary name: a save cut short leaves no more than this file, and the next save
+    // removes it first. Creating it afresh (never through a link or into a pipe planted under
+    // that name) means only our own new file is written.
+    const std::filesystem::path temporary = target->string() + std::string(TemporarySuffix);
+    ::unlink(temporary.c_str());
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd < 0)
+        return false;
+    if (oldMode)
+        ::fchmod(fd, *oldMode);
 
     const bool written = WriteAll(fd, WritePreferencesText(appTitle)) && ::fsync(fd) == 0;
     const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::rename(temporary.c_str(), target.c_str()) != 0)
+    if (!written || !closed || ::rename(temporary.c_str(), target->c_str()) != 0)
     {
         ::unlink(temporary.c_str());
         return false;
@@ -383,8 +477,19 @@ std::filesystem::path PreferencesFolder(const std::filesystem::path& executableF
 
 void RecordMainWindowPlacement(double left, double width, double top, double height)
 {
+    // A window at its minimum size may measure a fraction of a twip less after rounding to
+    // pixels; it is still the minimum, not a size the reader would refuse.
     MainWindowPlacement =
-        WindowRectangle{RoundToInt16(left), RoundToInt16(width), RoundToInt16(top), RoundToInt16(height)};
+        WindowRectangle{RoundToInt16(left), std::max(MainWindowMinimumWidth, RoundToInt16(width)),
+                        RoundToInt16(top), std::max(MainWindowMinimumHeight, RoundToInt16(height))};
+}
+
+float ClampTableFontSize(double points)
+{
+    if (std::isnan(points))
+        return DefaultPreferenceValues.TableFontSize;
+    return static_cast<float>(
+        std::clamp(points, double{SmallestTableFontSize}, double{LargestTableFontSize}));
 }
 
 common::FormRect MainWindowRect()

@@ -3,7 +3,9 @@
 #include "common/ProgramIcon.h"
 #include "common/ResourceStrings.h"
 #include "conjugator/Form2.h"
+#include "conjugator/SessionEnd.h"
 #include "platform/Dialogs.h"
+#include "platform/TerminationSignals.h"
 
 #include <QApplication>
 
@@ -16,6 +18,8 @@ int main(int argc, char** argv)
     // while the program goes on: neither may end it.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(common::ProgramWindowIcon(common::Program::Vorlane));
+    // A logout (SIGTERM) or a closed terminal (SIGHUP) closes the program as the close box does.
+    platform::OnTerminationSignal(conjugator::EndSession);
 
     const std::filesystem::path programFolder = QCoreApplication::applicationDirPath().toStdU16String();
     conjugator::Form2 splash(programFolder);

@@ -28,6 +28,11 @@ bool ProgramEnding()
     return Ending;
 }
 
+void ResumeProgramForTests()
+{
+    Ending = false;
+}
+
 Timer::Timer(QObject* parent) : timer_(parent)
 {
     QObject::connect(&timer_, &QTimer::timeout, [this]() {

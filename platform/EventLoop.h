@@ -15,6 +15,8 @@ void YieldToEventLoop();
 // Leaves the event loop; every pending yield loop and modal window stops.
 void EndProgram();
 bool ProgramEnding();
+// For tests that end the program: takes EndProgram back so that the next test has a live one.
+void ResumeProgramForTests();
 
 // A timer whose handler is never entered again while it runs, even through a yield inside it.
 class Timer

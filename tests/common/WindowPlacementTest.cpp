@@ -34,6 +34,27 @@ TEST(WindowPlacementTest, CenterFormPutsTheCentreOnTheOwnersCentre)
              "small owner");
 }
 
+TEST(WindowPlacementTest, FitFormOnScreenShrinksThenKeepsTheWholeFormOnScreen)
+{
+    const FormRect screen{0, 360, 15360, 11160}; // below a panel
+    struct Case
+    {
+        const char* what;
+        FormRect form;
+        FormRect fitted;
+    };
+    const Case cases[] = {
+        {"inside stays", {1000, 2000, 4000, 3000}, {1000, 2000, 4000, 3000}},
+        {"partly off to the right", {14000, 2000, 4000, 3000}, {11360, 2000, 4000, 3000}},
+        {"under the panel", {1000, 0, 4000, 3000}, {1000, 360, 4000, 3000}},
+        // Saved at half the scale: twice the screen each way.
+        {"larger than the screen", {9000, 7000, 30720, 23040}, {0, 360, 15360, 11160}},
+        {"wider only", {-3000, 1000, 20000, 3000}, {0, 1000, 15360, 3000}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FitFormOnScreen(c.form, screen), c.fitted) << c.what;
+}
+
 TEST(WindowPlacementTest, KeepFormOnScreen)
 {
     struct Case

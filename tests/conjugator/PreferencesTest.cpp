@@ -8,12 +8,15 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <locale>
 #include <sstream>
 #include <string>
@@ -214,6 +217,9 @@ TEST_F(PreferencesTest, AnyFaultGivesAllDefaults)
         {"auxiliary choice 0.5", WithLine(5, " 0.5")},
         {"width above 16 bits", WithLine(7, " 32768")},
         {"width 0", WithLine(7, " 0")},
+        {"width of 1 twip", WithLine(7, " 1")},
+        {"width just below the minimum", WithLine(7, " 3599")},
+        {"height of a pixel", WithLine(8, " 15")},
         {"height negative", WithLine(8, "-7000")},
         {"left below 16 bits", WithLine(9, "-32769")},
         {"top not a number", WithLine(10, "top")},
@@ -224,6 +230,11 @@ TEST_F(PreferencesTest, AnyFaultGivesAllDefaults)
         {"font size 0", WithLine(13, " 0")},
         {"font size negative", WithLine(13, "-9")},
         {"font size infinite", WithLine(13, " inf")},
+        {"font size of a thousandth", WithLine(13, " 0.001")},
+        {"font size of the least float", WithLine(13, " 1e-45")},
+        {"font size 1638", WithLine(13, " 1638")},
+        {"font size just below 4", WithLine(13, " 3.99")},
+        {"font size just above 72", WithLine(13, " 72.25")},
         {"colour negative", WithLine(14, "-1")},
         {"colour above 24 bits", WithLine(15, " 16777216")},
         {"colour not a number", WithLine(15, "blue")},
@@ -268,6 +279,56 @@ TEST_F(PreferencesTest, ReaderToleratesWhatOtherEditorsWrite)
     }
 }
 
+TEST_F(PreferencesTest, SmallestWindowAndFontSizesAreKept)
+{
+    struct Case
+    {
+        int line;
+        const char* text;
+    };
+    const Case cases[] = {{7, " 3600"}, {8, " 2700"}, {13, " 4"}, {13, " 72"}};
+    for (const Case& c : cases)
+        EXPECT_TRUE(ReadPreferencesText(WithLine(c.line, c.text), Title, ScreenWidth, ScreenHeight))
+            << c.text;
+}
+
+TEST_F(PreferencesTest, FontDialogSizesAreBroughtIntoTheKeptRange)
+{
+    EXPECT_EQ(ClampTableFontSize(9.75), 9.75f);
+    EXPECT_EQ(ClampTableFontSize(1), 4.0f);
+    EXPECT_EQ(ClampTableFontSize(1638), 72.0f);
+    EXPECT_EQ(ClampTableFontSize(std::nan("")), 9.0f);
+}
+
+// Whatever name the writer is given, the reader gives back the same: commas, quotes and outer
+// blanks are kept by quoting, plain names stay unquoted as older files have them.
+TEST_F(PreferencesTest, FontNamesReadBackAsWritten)
+{
+    const std::u16string names[] = {u"Arial, Bold",
+                                    u"\"Quoted\" Sans",
+                                    u"a \"b\" c",
+                                    u"\"",
+                                    u"\"\"",
+                                    u",",
+                                    u"",
+                                    u" Leading",
+                                    u"Trailing\t",
+                                    u"Œuvre, à la \"française\"",
+                                    u"Noto Sans 日本 𝄞",
+                                    u"A,\"B\", C"};
+    for (const std::u16string& name : names)
+    {
+        SetDefaultPreferences(ScreenWidth, ScreenHeight);
+        TableFontName = name;
+        const std::string text = WritePreferencesText(Title);
+        TableFontName = u"reset";
+        EXPECT_TRUE(ReadPreferencesText(text, Title, ScreenWidth, ScreenHeight)) << text;
+        EXPECT_TRUE(TableFontName == name) << text;
+    }
+    TableFontName = u"Arial, Bold";
+    EXPECT_NE(WritePreferencesText(Title).find("\r\n\"Arial, Bold\"\r\n"), std::string::npos);
+}
+
 TEST_F(PreferencesTest, FlagsAreOnOnlyForOne)
 {
     for (const char* off : {"0", "-1", "yes", "", "11"})
@@ -291,6 +352,14 @@ TEST_F(PreferencesTest, AnyWholeScreenModeIsKept)
     }
 }
 
+TEST_F(PreferencesTest, DefaultWindowIsNeverBelowTheMinimum)
+{
+    SetDefaultPreferences(4000, 3000);
+    EXPECT_EQ(MainWindowPlacement, (WindowRectangle{200, 3600, 150, 2700}));
+    // And what the program writes for it reads back.
+    EXPECT_TRUE(ReadPreferencesText(WritePreferencesText(Title), Title, 4000, 3000));
+}
+
 TEST_F(PreferencesTest, DefaultWindowOnALargeScreenIsClampedAndCentred)
 {
     SetDefaultPreferences(60000, 40000);
@@ -299,6 +368,13 @@ TEST_F(PreferencesTest, DefaultWindowOnALargeScreenIsClampedAndCentred)
     // Centred with the clamped size: 30000 - 16383.5 and 20000 - 16383.5, halves to even.
     EXPECT_EQ(MainWindowPlacement.Left, 13616);
     EXPECT_EQ(MainWindowPlacement.Top, 3616);
+}
+
+TEST_F(PreferencesTest, RecordedWindowAtItsMinimumStaysReadable)
+{
+    // A minimum-size window measured back from pixels may come out a fraction below it.
+    RecordMainWindowPlacement(10, 3599.4, 20, 2699.6);
+    EXPECT_EQ(MainWindowPlacement, (WindowRectangle{10, 3600, 20, 2700}));
 }
 
 TEST_F(PreferencesTest, OversizedWindowIsClampedNotLost)
@@ -358,6 +434,107 @@ TEST_F(PreferencesTest, FailedSaveKeepsTheOldFile)
     EXPECT_EQ(ReadFile(), SavedFile);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1)
         << "the temporary file was left behind";
+}
+
+// Only a regular file is read; the others must neither block nor be read.
+TEST_F(PreferencesTest, AnythingButASmallRegularFileGivesTheDefaults)
+{
+    const fs::path file = folder_ / "vorlane.ini";
+    const std::function<void()> makers[] = {
+        [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+        [&] { fs::create_directory(file); },
+        [&] { fs::create_symlink("/dev/zero", file); },
+        [&] { WriteFile(SavedFile + std::string(64 * 1024, ' ')); },
+    };
+    for (const auto& make : makers)
+    {
+        fs::remove_all(file);
+        make();
+        SetSavedValues();
+        EXPECT_FALSE(LoadPreferences(folder_, Title, ScreenWidth, ScreenHeight))
+            << static_cast<int>(fs::symlink_status(file).type());
+        ExpectDefaults();
+    }
+    // A link to a good file is read through.
+    fs::remove_all(file);
+    {
+        std::ofstream(folder_ / "real.ini", std::ios::binary) << SavedFile;
+    }
+    fs::create_symlink("real.ini", file);
+    EXPECT_TRUE(LoadPreferences(folder_, Title, ScreenWidth, ScreenHeight));
+    ExpectSavedValues();
+}
+
+TEST_F(PreferencesTest, SaveReplacesATemporaryFileLeftByAnEarlierSave)
+{
+    // As a save killed half-way leaves it; also a link planted under that name, which must
+    // not be followed.
+    const fs::path temporary = folder_ / "vorlane.ini.tmp";
+    std::ofstream(temporary, std::ios::binary) << "[Vorlane]\r\n 12";
+    SetSavedValues();
+    ASSERT_TRUE(SavePreferences(folder_, Title));
+    EXPECT_EQ(ReadFile(), SavedFile);
+
+    const fs::path victim = folder_ / "victim";
+    std::ofstream(victim, std::ios::binary) << "keep";
+    fs::create_symlink(victim, temporary);
+    ASSERT_TRUE(SavePreferences(folder_, Title));
+    std::ifstream in(victim);
+    std::string victimText;
+    in >> victimText;
+    EXPECT_EQ(victimText, "keep");
+    fs::remove(victim);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
+}
+
+TEST_F(PreferencesTest, SaveWritesThroughASymbolicLinkToItsTarget)
+{
+    const fs::path elsewhere = folder_ / "dotfiles";
+    fs::create_directories(elsewhere);
+    const fs::path link = folder_ / "vorlane.ini";
+    for (const bool targetExists : {true, false})
+    {
+        fs::remove(elsewhere / "vorlane.conf");
+        if (targetExists)
+            std::ofstream(elsewhere / "vorlane.conf", std::ios::binary) << "old";
+        fs::remove(link);
+        fs::create_symlink(fs::path("dotfiles") / "vorlane.conf", link);
+
+        SetSavedValues();
+        ASSERT_TRUE(SavePreferences(folder_, Title)) << targetExists;
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(ReadFile(), SavedFile);
+        EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), fs::directory_iterator()), 1)
+            << "the temporary file goes beside the target and is gone afterwards";
+    }
+
+    // A loop of links is no file to write.
+    fs::remove(link);
+    fs::create_symlink("vorlane.ini", link);
+    EXPECT_FALSE(SavePreferences(folder_, Title));
+    EXPECT_TRUE(fs::is_symlink(link));
+}
+
+// A file the user made read-only, or something that is not a file, counts as a failed save and
+// stays as it was.
+TEST_F(PreferencesTest, SaveLeavesAloneWhatItMayNotReplace)
+{
+    const fs::path file = folder_ / "vorlane.ini";
+
+    WriteFile(SavedFile);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    SetDefaultPreferences(ScreenWidth, ScreenHeight);
+    EXPECT_FALSE(SavePreferences(folder_, Title));
+    EXPECT_EQ(ReadFile(), SavedFile);
+    EXPECT_EQ(fs::status(file).permissions(),
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(file, fs::perms::owner_all);
+
+    fs::remove(file);
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    EXPECT_FALSE(SavePreferences(folder_, Title));
+    EXPECT_TRUE(fs::is_fifo(file));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
 }
 
 TEST_F(PreferencesTest, SaveCreatesTheFolderAndReplacesTheFile)

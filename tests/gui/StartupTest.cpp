@@ -223,9 +223,9 @@ TEST_F(StartupTest, SplashIsCentredOnTheSavedMainWindowAndKeptOnTheScreen)
              const QPoint centre(platform::TwipsToPixelsX(4500), platform::TwipsToPixelsY(3200));
              EXPECT_LE((splash.center() - centre).manhattanLength(), 2);
          }},
-        {{-30000, 2000, -30000, 2000},
+        {{-30000, 4000, -30000, 3000},
          [&](const QRect& splash) { EXPECT_EQ(splash.topLeft(), screen.topLeft()); }},
-        {{30000, 2000, 30000, 2000},
+        {{30000, 4000, 30000, 3000},
          [&](const QRect& splash) { EXPECT_EQ(splash.bottomRight(), screen.bottomRight()); }},
     };
     for (const Case& c : cases)

@@ -1,0 +1,70 @@
+// SIGTERM and SIGHUP through a self-pipe: the signal handler only writes a byte, and a socket
+// notifier on the pipe's other end runs the program's handler in the event loop.
+#include "platform/TerminationSignals.h"
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+
+namespace platform
+{
+
+namespace
+{
+
+int SignalPipe[2] = {-1, -1};
+std::function<void()> Handler;
+
+// Only async-signal-safe calls here; a full pipe already holds a wake-up, so a lost byte is
+// harmless.
+extern "C" void NoteSignal(int signal)
+{
+    const int saved = errno;
+    const char byte = static_cast<char>(signal);
+    [[maybe_unused]] const ssize_t written = ::write(SignalPipe[1], &byte, 1);
+    errno = saved;
+}
+
+void DrainPipeAndHandle()
+{
+    char bytes[64];
+    while (::read(SignalPipe[0], bytes, sizeof bytes) > 0)
+    {
+    }
+    if (Handler)
+        Handler();
+}
+
+bool InstallOnce()
+{
+    if (SignalPipe[0] >= 0)
+        return true;
+    if (::pipe2(SignalPipe, O_NONBLOCK | O_CLOEXEC) != 0)
+        return false;
+
+    auto* notifier = new QSocketNotifier(SignalPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] { DrainPipeAndHandle(); });
+
+    struct sigaction action
+    {
+    };
+    action.sa_handler = NoteSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    return ::sigaction(SIGTERM, &action, nullptr) == 0 && ::sigaction(SIGHUP, &action, nullptr) == 0;
+}
+
+} // namespace
+
+bool OnTerminationSignal(std::function<void()> handler)
+{
+    Handler = std::move(handler);
+    return InstallOnce();
+}
+
+} // namespace platform
