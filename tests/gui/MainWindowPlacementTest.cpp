@@ -137,8 +137,8 @@ TEST_F(MainWindowPlacementTest, TerminationSignalsCloseAsTheCloseBoxDoes)
     {
         window = &FreshMainWindow();
         std::filesystem::remove(File());
-        window->Combo1().setCurrentIndex(VerbIndex(u"chanter") - 1);
-        emit window->Combo1().activated(VerbIndex(u"chanter") - 1);
+        window->Combo1().setCurrentIndex(FindVerb(u"chanter") - 1);
+        emit window->Combo1().activated(FindVerb(u"chanter") - 1);
         window->setGeometry(110, 70, 660, 500);
 
         // In the program's own event loop, as it runs; the signal must end it.
@@ -153,7 +153,7 @@ TEST_F(MainWindowPlacementTest, TerminationSignalsCloseAsTheCloseBoxDoes)
         platform::ResumeProgramForTests();
 
         EXPECT_EQ(ReadBack(), Twips(QRect(110, 70, 660, 500))) << signal;
-        EXPECT_EQ(conjugator::LastVerb, VerbIndex(u"chanter"));
+        EXPECT_EQ(conjugator::LastVerb, FindVerb(u"chanter"));
     }
     platform::OnTerminationSignal({});
     std::signal(SIGTERM, SIG_DFL);
