@@ -1,0 +1,2 @@
+// CardSetFile
+#include "drill/CardSetFile.h"

@@ -1,0 +1,2 @@
+// ConjugateVerbForDrill
+#include "drill/ConjugateVerbForDrill.h"

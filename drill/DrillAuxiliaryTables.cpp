@@ -1,0 +1,2 @@
+// DrillAuxiliaryTables
+#include "drill/DrillAuxiliaryTables.h"

@@ -1,0 +1,2 @@
+// DrillFiles
+#include "drill/DrillFiles.h"

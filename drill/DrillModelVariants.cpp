@@ -1,0 +1,2 @@
+// DrillModelVariants
+#include "drill/ConjugateVerbForDrill.h"

@@ -1,0 +1,2 @@
+// StatisticsStore
+#include "drill/StatisticsStore.h"
