@@ -25,6 +25,10 @@ std::filesystem::path DrillDataFolder(const std::filesystem::path& executableFol
 inline constexpr std::u16string_view DefaultCardSetTitle = u"default.mrl";
 inline constexpr std::u16string_view OptionsFileName = u"memorel.cfg";
 
+// Creates DataFolder when it is missing (the XDG folder on a first start); false when it is
+// still not a folder. A save into DataFolder calls this first; SaveDrillFile creates nothing.
+bool EnsureDataFolder();
+
 // DataFolder joined with "default.mrl", as the text CardSetPath holds.
 std::u16string DefaultCardSetPath();
 // DataFolder joined with "memorel.cfg".
@@ -47,7 +51,7 @@ std::optional<std::string> ReadDrillFile(const std::filesystem::path& path);
 // Writes the bytes to a temporary file beside the target (beside the link's target for a
 // symbolic link) and renames it over the target, keeping the old file's permissions. A
 // read-only target, a folder that cannot be written or any write error leave the old file
-// untouched and return false.
+// untouched and return false. The folder is never created here.
 bool SaveDrillFile(const std::filesystem::path& path, std::string_view bytes);
 
 // ---- Text ----
