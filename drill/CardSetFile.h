@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace drill
@@ -46,6 +47,9 @@ void SetDefaultCardSet();
 // file.
 bool LoadCardSet();
 
+// LoadCardSet's reading of a file's bytes, for the current path and title.
+bool ReadCardSetText(std::string_view bytes);
+
 // Reads the statistics section that follows the verb lines, for the record's verbs and tenses,
 // into the store; stops silently at the first bad or missing line, keeping what it stored.
 class DelimitedReader;
@@ -64,7 +68,8 @@ enum class CardSetSaveResult
 {
     Saved,               // written to CardSetPath
     SavedToDefault,      // CardSetPath could not be written; saved to "default.mrl", now current
-    Failed,              // not even the default file could be written; nothing on disk changed
+    Failed,              // not even the default file could be written; nothing on disk changed and
+                         // CardSetPath still names the set's own file
 };
 
 // Saves the record and the store to CardSet.CardSetPath, safely (a temporary file renamed over
@@ -75,7 +80,9 @@ enum class CardSetSaveResult
 CardSetSaveResult WriteCardSet(const WriteProgress& progress = {});
 
 // Another set becomes current: the current one is saved first (as at closing), then path and
-// title are set and the new file is loaded. Returns what the save of the old set gave.
+// title are set and the new file is loaded. Returns what the save of the old set gave; when it
+// Failed the new set is not loaded, so the caller can tell the user before anything is lost
+// (LoadCardSet after setting the path loads it regardless).
 CardSetSaveResult LoadAnotherCardSet(const std::u16string& path, const WriteProgress& progress = {});
 
 } // namespace drill
