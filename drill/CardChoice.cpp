@@ -439,7 +439,7 @@ void ShowChosenCard()
         CardPerson = ParticiplePerson;
     DrawFrontFace();
 
-    if (IsReviewing())
+    if (IsReviewing() && HistoryPos < HistoryEntryCount())
     {
         RevealCard();
         CardWindow.MainButtonEnabled = true;
