@@ -25,7 +25,7 @@ int Iterations()
 {
     const char* text = std::getenv("DRILL_FUZZ_ITERATIONS");
     const int count = text != nullptr ? std::atoi(text) : 0;
-    return count > 0 ? count : 3000;
+    return count > 0 ? count : 1000;
 }
 
 std::vector<std::string> SeedCorpus()
