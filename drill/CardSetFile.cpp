@@ -142,7 +142,8 @@ std::optional<std::filesystem::path> KeepDefaultFileAside()
         return std::filesystem::path();
     // A read-only file stays where it is; the save then refuses to replace it.
     using std::filesystem::perms;
-    if ((status.permissions() & (perms::owner_write | perms::group_write | perms::others_write)) == perms::none)
+    if ((status.permissions() & (perms::owner_write | perms::group_write | perms::others_write)) ==
+        perms::none)
         return std::filesystem::path();
     for (int n = 1; n < 10000; ++n)
     {
@@ -252,9 +253,12 @@ void ReadCardSetStats(DelimitedReader& reader)
                 if (!right || !inARow || !wrong)
                     return;
                 const int verb = CardSet.GroupVerbs[i];
-                SetStat(verb, lines.tenseSlot, person, RightAnswers, static_cast<std::int16_t>(right->value_or(0)));
-                SetStat(verb, lines.tenseSlot, person, RightInARow, static_cast<std::int16_t>(inARow->value_or(0)));
-                SetStat(verb, lines.tenseSlot, person, WrongAnswers, static_cast<std::int16_t>(wrong->value_or(0)));
+                SetStat(verb, lines.tenseSlot, person, RightAnswers,
+                        static_cast<std::int16_t>(right->value_or(0)));
+                SetStat(verb, lines.tenseSlot, person, RightInARow,
+                        static_cast<std::int16_t>(inARow->value_or(0)));
+                SetStat(verb, lines.tenseSlot, person, WrongAnswers,
+                        static_cast<std::int16_t>(wrong->value_or(0)));
             }
         }
 }
@@ -273,9 +277,10 @@ std::string WriteCardSetStats(const WriteProgress& progress)
         {
             const StatLines lines = StatLinesFor(CardSet, t);
             for (int person = lines.firstPerson; person <= lines.lastPerson; ++person)
-                out.WriteLine({DelimitedWriter::NumberItem(GetStat(verb, lines.tenseSlot, person, RightAnswers)),
-                               DelimitedWriter::NumberItem(GetStat(verb, lines.tenseSlot, person, RightInARow)),
-                               DelimitedWriter::NumberItem(GetStat(verb, lines.tenseSlot, person, WrongAnswers))});
+                out.WriteLine(
+                    {DelimitedWriter::NumberItem(GetStat(verb, lines.tenseSlot, person, RightAnswers)),
+                     DelimitedWriter::NumberItem(GetStat(verb, lines.tenseSlot, person, RightInARow)),
+                     DelimitedWriter::NumberItem(GetStat(verb, lines.tenseSlot, person, WrongAnswers))});
         }
         if (progress)
             progress(100 * i / verbCount);

@@ -52,7 +52,9 @@ constexpr char Alphabet[] = "0123456789,,\r\n\n\" -#TRUEFALS\xC3\xA9\xE9\x80";
 
 std::string Mutate(std::string bytes, const std::vector<std::string>& seeds, std::mt19937& random)
 {
-    auto pick = [&](std::size_t n) { return n == 0 ? 0 : std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
+    auto pick = [&](std::size_t n) {
+        return n == 0 ? 0 : std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
+    };
     const int steps = 1 + static_cast<int>(pick(4));
     for (int step = 0; step < steps; ++step)
     {

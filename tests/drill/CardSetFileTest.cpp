@@ -67,7 +67,8 @@ struct SetContents
 
 SetContents Contents(const CardSetRecord& set)
 {
-    return {std::vector<std::int16_t>(set.GroupVerbs.begin() + 1, set.GroupVerbs.begin() + 1 + set.GroupVerbCount),
+    return {std::vector<std::int16_t>(set.GroupVerbs.begin() + 1,
+                                      set.GroupVerbs.begin() + 1 + set.GroupVerbCount),
             std::vector<std::int16_t>(set.GroupTenses.begin() + 1,
                                       set.GroupTenses.begin() + 1 + set.GroupTenseCount),
             set.AskDefinitions,
@@ -179,12 +180,13 @@ TEST_F(CardSetFileTest, WritesTheFileLineByLine)
     SetStat(3000, 17, DefinitionPerson, RightAnswers, 9);
 
     const std::vector<std::string> lines = Lines(CardSetFileText());
-    const std::vector<std::string> header = {"", "#FALSE#", "#TRUE#", "#TRUE#", "2", "3", "8", "16", "2", "7", "3000"};
+    const std::vector<std::string> header = {"",  "#FALSE#", "#TRUE#", "#TRUE#", "2",   "3",
+                                             "8", "16",      "2",      "7",      "3000"};
     ASSERT_EQ(lines.size(), header.size() + 2 * 13);
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 11), header);
-    EXPECT_EQ(lines[11], "5,2,1");        // verb 7, participe présent
-    EXPECT_EQ(lines[12], "0,0,4");        // verb 7, tense 16 person 1
-    EXPECT_EQ(lines[18], "0,0,0");        // verb 7, tense 2 person 1
+    EXPECT_EQ(lines[11], "5,2,1");               // verb 7, participe présent
+    EXPECT_EQ(lines[12], "0,0,4");               // verb 7, tense 16 person 1
+    EXPECT_EQ(lines[18], "0,0,0");               // verb 7, tense 2 person 1
     EXPECT_EQ(lines[11 + 13 + 12], "32767,0,0"); // verb 3000, tense 2 person 6
 }
 
@@ -254,18 +256,38 @@ TEST_F(CardSetFileTest, ReadsTheShapesStoredFilesHave)
     };
     const std::vector<std::int16_t> kept = {9, 9, 9, 9, 9, 9};
     const Case cases[] = {
-        {"LF only", "3\n#TRUE#\n#FALSE#\n#FALSE#\n1\n1\n2\n5\n1,0,0\n2,0,0\n3,0,0\n4,0,0\n5,0,0\n6,0,0\n",
-         {{5}, {2}, true, false, 0, 3}, {1, 2, 3, 4, 5, 6}},
-        {"blanks and empty total", "\r\n #TRUE# \r\n#TRUE#\r\n#TRUE#\r\n 1 \r\n1\r\n2\r\n5\r\n", {{5}, {2}, true, true, -1, {}}, kept},
-        {"empty statistics line", "\r\n#TRUE#\r\n#TRUE#\r\n#FALSE#\r\n1\r\n1\r\n2\r\n5\r\n,,\r\n7,1,0\r\n", {{5}, {2}, true, true, 0, {}},
+        {"LF only",
+         "3\n#TRUE#\n#FALSE#\n#FALSE#\n1\n1\n2\n5\n1,0,0\n2,0,0\n3,0,0\n4,0,0\n5,0,0\n6,0,0\n",
+         {{5}, {2}, true, false, 0, 3},
+         {1, 2, 3, 4, 5, 6}},
+        {"blanks and empty total",
+         "\r\n #TRUE# \r\n#TRUE#\r\n#TRUE#\r\n 1 \r\n1\r\n2\r\n5\r\n",
+         {{5}, {2}, true, true, -1, {}},
+         kept},
+        {"empty statistics line",
+         "\r\n#TRUE#\r\n#TRUE#\r\n#FALSE#\r\n1\r\n1\r\n2\r\n5\r\n,,\r\n7,1,0\r\n",
+         {{5}, {2}, true, true, 0, {}},
          {0, 7, 9, 9, 9, 9}},
-        {"bad statistics line", "\r\n#TRUE#\r\n#TRUE#\r\n#FALSE#\r\n1\r\n1\r\n2\r\n5\r\n4,4,4\r\n1,x,1\r\n5,5,5\r\n",
-         {{5}, {2}, true, true, 0, {}}, {4, 9, 9, 9, 9, 9}},
-        {"counter out of range", "\r\n#TRUE#\r\n#TRUE#\r\n#FALSE#\r\n1\r\n1\r\n2\r\n5\r\n4,4,4\r\n40000,0,0\r\n",
-         {{5}, {2}, true, true, 0, {}}, {4, 9, 9, 9, 9, 9}},
-        {"no verbs, no tenses", "\r\n#TRUE#\r\n#TRUE#\r\n#FALSE#\r\n0\r\n0\r\n", {{}, {}, true, true, 0, {}}, kept},
-        {"no tenses", "\r\n#TRUE#\r\n#TRUE#\r\n#FALSE#\r\n1\r\n0\r\n5\r\n", {{5}, {}, true, true, 0, {}}, kept},
-        {"no final line end", "\r\n#TRUE#\r\n#TRUE#\r\n#FALSE#\r\n1\r\n1\r\n2\r\n5", {{5}, {2}, true, true, 0, {}}, kept},
+        {"bad statistics line",
+         "\r\n#TRUE#\r\n#TRUE#\r\n#FALSE#\r\n1\r\n1\r\n2\r\n5\r\n4,4,4\r\n1,x,1\r\n5,5,5\r\n",
+         {{5}, {2}, true, true, 0, {}},
+         {4, 9, 9, 9, 9, 9}},
+        {"counter out of range",
+         "\r\n#TRUE#\r\n#TRUE#\r\n#FALSE#\r\n1\r\n1\r\n2\r\n5\r\n4,4,4\r\n40000,0,0\r\n",
+         {{5}, {2}, true, true, 0, {}},
+         {4, 9, 9, 9, 9, 9}},
+        {"no verbs, no tenses",
+         "\r\n#TRUE#\r\n#TRUE#\r\n#FALSE#\r\n0\r\n0\r\n",
+         {{}, {}, true, true, 0, {}},
+         kept},
+        {"no tenses",
+         "\r\n#TRUE#\r\n#TRUE#\r\n#FALSE#\r\n1\r\n0\r\n5\r\n",
+         {{5}, {}, true, true, 0, {}},
+         kept},
+        {"no final line end",
+         "\r\n#TRUE#\r\n#TRUE#\r\n#FALSE#\r\n1\r\n1\r\n2\r\n5",
+         {{5}, {2}, true, true, 0, {}},
+         kept},
     };
     for (const Case& c : cases)
     {
@@ -311,7 +333,8 @@ TEST_F(CardSetFileTest, BadFilesFallBackToTheDefaultSet)
         {"verb beyond the lexicon", "12\r\n#TRUE#\r\n#TRUE#\r\n#FALSE#\r\n2\r\n1\r\n3\r\n5\r\n6469\r\n"},
         {"negative verb", "12\r\n#TRUE#\r\n#TRUE#\r\n#FALSE#\r\n2\r\n1\r\n3\r\n5\r\n-6\r\n"},
         {"decimal verb", "12\r\n#TRUE#\r\n#TRUE#\r\n#FALSE#\r\n2\r\n1\r\n3\r\n5\r\n6.5\r\n"},
-        {"Windows-1252 byte in a number", "12\r\n#TRUE#\r\n#TRUE#\r\n#FALSE#\r\n2\r\n1\r\n3\r\n5\xE9\r\n6\r\n"},
+        {"Windows-1252 byte in a number",
+         "12\r\n#TRUE#\r\n#TRUE#\r\n#FALSE#\r\n2\r\n1\r\n3\r\n5\xE9\r\n6\r\n"},
         {"unclosed quote", "12\r\n#TRUE#\r\n#TRUE#\r\n#FALSE#\r\n2\r\n1\r\n3\r\n\"5\r\n6\r\n"},
     };
     for (const Case& c : cases)

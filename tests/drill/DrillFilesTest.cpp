@@ -102,13 +102,14 @@ TEST(DelimitedReaderTest, BrokenQuotesAreReadErrors)
 
 TEST(DelimitedReaderTest, TypedItemsRejectWhatDoesNotFit)
 {
-    DelimitedReader reader(u"#TRUE#,#FALSE#,#true#,\"#TRUE#\",-1,12,,-0,32768,1.5,\"3\",+4, 9 9,99999999999999999999");
+    DelimitedReader reader(
+        u"#TRUE#,#FALSE#,#true#,\"#TRUE#\",-1,12,,-0,32768,1.5,\"3\",+4, 9 9,99999999999999999999");
     EXPECT_EQ(reader.NextBoolean(), std::optional<bool>(true));
     EXPECT_EQ(reader.NextBoolean(), std::optional<bool>(false));
     EXPECT_EQ(reader.NextBoolean(), std::nullopt);
     EXPECT_EQ(reader.NextBoolean(), std::nullopt); // a quoted text is no Boolean
     EXPECT_EQ(reader.NextNumber(-5, 5), std::optional<long>(-1));
-    EXPECT_EQ(reader.NextNumber(0, 11), std::nullopt); // 12 out of range
+    EXPECT_EQ(reader.NextNumber(0, 11), std::nullopt);          // 12 out of range
     EXPECT_EQ(reader.NextNumber(0, 5), std::optional<long>(0)); // empty is 0
     EXPECT_EQ(reader.NextNumber(0, 5), std::optional<long>(0));
     EXPECT_EQ(reader.NextNumber(-32768, 32767), std::nullopt);
@@ -148,7 +149,9 @@ TEST(DelimitedWriterTest, WritesItemsTheReaderReadsBack)
 TEST(DecodeDrillTextTest, ReadsUtf8ElseWindows1252)
 {
     EXPECT_EQ(DecodeDrillText("d\xC3\xA9j\xC3\xA0"), u"déjà");
-    EXPECT_EQ(DecodeDrillText("\xEF\xBB\xBF" "abc"), u"abc");
+    EXPECT_EQ(DecodeDrillText("\xEF\xBB\xBF"
+                              "abc"),
+              u"abc");
     // Not UTF-8: every byte is one Windows-1252 character.
     EXPECT_EQ(DecodeDrillText("d\xE9j\xE0 \x80\x93\x9C\x9D"), u"déjà €\u201Cœ\u009D");
     EXPECT_EQ(DecodeDrillText("\xC3"), u"Ã");
@@ -162,7 +165,9 @@ TEST_F(DrillFilesTest, ReadsOnlyBoundedRegularFiles)
     ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
     EXPECT_EQ(ReadDrillFile(folder / "pipe"), std::nullopt);
 
-    { std::ofstream(folder / "small", std::ios::binary) << "a\r\nb"; }
+    {
+        std::ofstream(folder / "small", std::ios::binary) << "a\r\nb";
+    }
     EXPECT_EQ(ReadDrillFile(folder / "small"), std::optional<std::string>("a\r\nb"));
 
     fs::resize_file((std::ofstream(folder / "huge"), folder / "huge"), LargestDrillFileSize + 1);
@@ -173,7 +178,9 @@ TEST_F(DrillFilesTest, ReadsOnlyBoundedRegularFiles)
 TEST_F(DrillFilesTest, SaveReplacesTheFileWholeOrNotAtAll)
 {
     const fs::path file = folder / "set.mrl";
-    { std::ofstream(file, std::ios::binary) << "old"; }
+    {
+        std::ofstream(file, std::ios::binary) << "old";
+    }
     ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
     ASSERT_TRUE(SaveDrillFile(file, "new"));
     EXPECT_EQ(ReadBytes(file), "new");
