@@ -196,7 +196,7 @@ TEST_F(CardChoiceTest, RandomOrderSkipsRetiredCardsAndEndsWhenAllAre)
     EXPECT_EQ(CardWindow.MainButtonCaption, u"Start");
 }
 
-TEST_F(CardChoiceTest, RandomOrderWithoutFormsEndsWithTheFinishedMessage)
+TEST_F(CardChoiceTest, ASetWithoutFormsEndsWithTheFinishedMessage)
 {
     struct Case
     {
@@ -211,18 +211,20 @@ TEST_F(CardChoiceTest, RandomOrderWithoutFormsEndsWithTheFinishedMessage)
         {"no verbs", {}, {1, 2}, -1},
         {"only missing forms", {u"boumer"}, {16}, 0},
     };
-    for (const Case& c : cases)
-    {
-        window.Messages.clear();
-        LimitCorrectlyAnswered = c.limit;
-        UseCardSet(c.verbs, c.tenses);
-        if (c.tenses.size() == 1)
-            CardSet.GroupTenses[1] = 0; // a tense number the reader would never let through
-        ResetSession();
-        ShowNextCard();
-        EXPECT_EQ(OnlyMessage(), FinishedWithAccuracy(0)) << c.what;
-        EXPECT_EQ(CardWindow.MainButtonCaption, u"Start") << c.what;
-    }
+    for (bool randomOrder : {true, false})
+        for (const Case& c : cases)
+        {
+            window.Messages.clear();
+            RandomOrder = randomOrder;
+            LimitCorrectlyAnswered = c.limit;
+            UseCardSet(c.verbs, c.tenses);
+            if (c.tenses.size() == 1)
+                CardSet.GroupTenses[1] = 0; // a tense number the reader would never let through
+            ResetSession();
+            ShowNextCard();
+            EXPECT_EQ(OnlyMessage(), FinishedWithAccuracy(0)) << c.what << (randomOrder ? ", random" : ", fixed");
+            EXPECT_EQ(CardWindow.MainButtonCaption, u"Start") << c.what;
+        }
 }
 
 TEST_F(CardChoiceTest, ASetWithoutCardKindsLoadsTheDefaultSet)
