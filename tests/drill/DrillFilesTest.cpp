@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -170,7 +171,10 @@ TEST_F(DrillFilesTest, ReadsOnlyBoundedRegularFiles)
     }
     EXPECT_EQ(ReadDrillFile(folder / "small"), std::optional<std::string>("a\r\nb"));
 
-    fs::resize_file((std::ofstream(folder / "huge"), folder / "huge"), LargestDrillFileSize + 1);
+    {
+        std::ofstream create(folder / "huge");
+    }
+    fs::resize_file(folder / "huge", LargestDrillFileSize + 1);
     EXPECT_EQ(ReadDrillFile(folder / "huge"), std::nullopt);
     EXPECT_EQ(ReadDrillFile("/dev/zero"), std::nullopt);
 }
