@@ -115,8 +115,8 @@ TEST_F(CardChoiceTest, FixedOrderAsksEachVerbsDefinitionsAfterItsForms)
         shown.emplace_back(ShownCode(), HistoryPronominal[HistoryPos]);
         Grade(true);
     }
-    const std::vector<std::pair<std::int32_t, int>> expected{
-        {10107, 0}, {10110, 0}, {10110, 1}, {20107, 0}, {20110, 1}, {30107, 0}, {30110, 0}, {40107, 0}};
+    const std::vector<std::pair<std::int32_t, int>> expected{{10107, 0}, {10110, 0}, {10110, 1}, {20107, 0},
+                                                             {20110, 1}, {30107, 0}, {30110, 0}, {40107, 0}};
     EXPECT_EQ(shown, expected);
     EXPECT_EQ(OnlyMessage(), FinishedWithAccuracy(100));
 
@@ -222,7 +222,8 @@ TEST_F(CardChoiceTest, ASetWithoutFormsEndsWithTheFinishedMessage)
                 CardSet.GroupTenses[1] = 0; // a tense number the reader would never let through
             ResetSession();
             ShowNextCard();
-            EXPECT_EQ(OnlyMessage(), FinishedWithAccuracy(0)) << c.what << (randomOrder ? ", random" : ", fixed");
+            EXPECT_EQ(OnlyMessage(), FinishedWithAccuracy(0))
+                << c.what << (randomOrder ? ", random" : ", fixed");
             EXPECT_EQ(CardWindow.MainButtonCaption, u"Start") << c.what;
         }
 }

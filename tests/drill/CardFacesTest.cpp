@@ -132,7 +132,7 @@ TEST_F(CardFacesTest, GetPronominalInfinitive)
         const char16_t* text;
     };
     const Case cases[] = {
-        {u"abaisser", u"s'abaisser"}, {u"écrier", u"s'écrier"}, {u"ôter", u"s'ôter"},
+        {u"abaisser", u"s'abaisser"},  {u"écrier", u"s'écrier"}, {u"ôter", u"s'ôter"},
         {u"habiller", u"se habiller"}, {u"lever", u"se lever"},
     };
     for (const Case& c : cases)
@@ -206,9 +206,9 @@ TEST_F(CardFacesTest, TypedAnswersAreComparedExactly)
         bool right;
     };
     const Case cases[] = {
-        {1, 1, u"aime", true},     {1, 1, u"Aime", false}, {1, 1, u"aime ", false},
-        {1, 1, u" aime", false},   {2, 3, u"aime", true},  {2, 1, u"aime", true},
-        {1, 4, u"aimons", true},   {1, 4, u"aimôns", false}, {1, 6, u"", false},
+        {1, 1, u"aime", true},   {1, 1, u"Aime", false},   {1, 1, u"aime ", false},
+        {1, 1, u" aime", false}, {2, 3, u"aime", true},    {2, 1, u"aime", true},
+        {1, 4, u"aimons", true}, {1, 4, u"aimôns", false}, {1, 6, u"", false},
     };
     for (const Case& c : cases)
     {
@@ -227,8 +227,8 @@ TEST_F(CardFacesTest, TypedAnswersAreComparedExactly)
             ASSERT_EQ(CardWindow.BackPrints.size(), 1u);
             EXPECT_TRUE(CardWindow.BackPrints[0].Red);
             EXPECT_EQ(CardWindow.BackPrints[0].Place, BackPrintPlace::UnderPronounLabel);
-            EXPECT_EQ(CardWindow.BackPrints[0].Text, GetConjugatedForm(VerbIndex(u"aimer"),
-                                                                      GroupTenseAt(c.tenseIndex), c.person));
+            EXPECT_EQ(CardWindow.BackPrints[0].Text,
+                      GetConjugatedForm(VerbIndex(u"aimer"), GroupTenseAt(c.tenseIndex), c.person));
         }
     }
 }
@@ -355,7 +355,8 @@ TEST_F(CardFacesTest, DefinitionCards)
     EXPECT_TRUE(CardWindow.AnswerTextVisible);
     EXPECT_TRUE(CardWindow.GradingVisible);
     GradeAnswerRight();
-    EXPECT_EQ(GetStat(abaisser, DefinitionTenseSlot, 6, RightAnswers), 1) << "a set without tenses counts too";
+    EXPECT_EQ(GetStat(abaisser, DefinitionTenseSlot, 6, RightAnswers), 1)
+        << "a set without tenses counts too";
 
     // Reverse, typed: the card's word, here the pronominal one.
     ShowCard(1, 1, DefinitionPerson, ReverseDirection, 1);
@@ -459,10 +460,11 @@ TEST_F(CardFacesTest, StatusBar)
 TEST_F(CardFacesTest, SessionEndTexts)
 {
     CorrectStreakLimit = 3;
-    EXPECT_EQ(Utf8(SessionEndText(1)),
-              "You have answered all the Memorel cards in this group correctly 3 times in a row.  To use this "
-              "group again either clear the stats, raise the Limit Correctly Answered Cards number, or set Limit "
-              "Correctly Answered Cards to No.");
+    EXPECT_EQ(
+        Utf8(SessionEndText(1)),
+        "You have answered all the Memorel cards in this group correctly 3 times in a row.  To use this "
+        "group again either clear the stats, raise the Limit Correctly Answered Cards number, or set Limit "
+        "Correctly Answered Cards to No.");
     AskedCount = 0;
     EXPECT_EQ(Utf8(SessionEndText(0)), "You have finished this group of cards with an accuracy of 0%.");
     AskedCount = 3;

@@ -29,7 +29,8 @@ int Iterations()
 const std::vector<std::string> Seeds = {
     "\"/data/default.mrl\"\r\n\"default.mrl\"\r\n#TRUE#\r\n3\r\n#TRUE#\r\n#TRUE#\r\n#TRUE#\r\n#TRUE#\r\n"
     "#TRUE#\r\n#TRUE#\r\n20\r\n",
-    "\"/home/l\xC3\xA9" "a/a, b.mrl\"\n\"a, b.mrl\"\n#FALSE#\n8\n#FALSE#\n#TRUE#\n#FALSE#\n#TRUE#\n#FALSE#\n"
+    "\"/home/l\xC3\xA9"
+    "a/a, b.mrl\"\n\"a, b.mrl\"\n#FALSE#\n8\n#FALSE#\n#TRUE#\n#FALSE#\n#TRUE#\n#FALSE#\n"
     "#FALSE#\n100\n",
     "\"C:\\MEMOREL\\VERBES\xE9.MRL\",\"VERBES\xE9.MRL\",#TRUE#,-1,#TRUE#,#FALSE#,#TRUE#,#FALSE#,#TRUE#,"
     "#FALSE#,32767\r\n",

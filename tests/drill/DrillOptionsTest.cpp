@@ -45,9 +45,9 @@ struct Options
 
 Options Current()
 {
-    return Options{CardSet.CardSetPath,    CardSet.CardSetTitle, LimitCorrectlyAnswered, CorrectStreakLimit,
-                   InputAnswers,           RandomOrder,          CorrectAnswerDisplay,   KeepStatistics,
-                   QueryIncorrectAnswers,  ShowAllCards,         CardsPerSession};
+    return Options{CardSet.CardSetPath,   CardSet.CardSetTitle, LimitCorrectlyAnswered, CorrectStreakLimit,
+                   InputAnswers,          RandomOrder,          CorrectAnswerDisplay,   KeepStatistics,
+                   QueryIncorrectAnswers, ShowAllCards,         CardsPerSession};
 }
 
 void Store(const Options& o)
@@ -93,8 +93,17 @@ constexpr std::string_view Changed = "\"/home/léa/sets/verbes, été.mrl\"\r\n"
                                      "#FALSE#\r\n"
                                      "#FALSE#\r\n"
                                      "75\r\n";
-const Options ChangedValues{u"/home/léa/sets/verbes, été.mrl", u"verbes, été.mrl", 0, 5, false, false, false,
-                            false, false, false, 75};
+const Options ChangedValues{u"/home/léa/sets/verbes, été.mrl",
+                            u"verbes, été.mrl",
+                            0,
+                            5,
+                            false,
+                            false,
+                            false,
+                            false,
+                            false,
+                            false,
+                            75};
 
 class DrillOptionsTest : public ::testing::Test
 {
@@ -143,8 +152,9 @@ TEST_F(DrillOptionsTest, TheFileRoundTripsEveryValue)
 
     SetDefaultOptions();
     EXPECT_EQ(Current(), Defaults);
-    EXPECT_EQ(WriteOptionsText(), "\"/data/default.mrl\"\r\n\"default.mrl\"\r\n#TRUE#\r\n3\r\n#TRUE#\r\n#TRUE#\r\n"
-                                  "#TRUE#\r\n#TRUE#\r\n#TRUE#\r\n#TRUE#\r\n20\r\n");
+    EXPECT_EQ(WriteOptionsText(),
+              "\"/data/default.mrl\"\r\n\"default.mrl\"\r\n#TRUE#\r\n3\r\n#TRUE#\r\n#TRUE#\r\n"
+              "#TRUE#\r\n#TRUE#\r\n#TRUE#\r\n#TRUE#\r\n20\r\n");
 
     // Through the file, and the 16-bit ends of the two numbers.
     DataFolder = folder;
@@ -177,8 +187,12 @@ TEST_F(DrillOptionsTest, OtherLineFormsAreRead)
     std::string more = std::string(Changed) + "extra line\r\n\"another\"\r\n";
     std::string noLastEnd(Changed.substr(0, Changed.size() - 2));
     const Case cases[] = {
-        {"LF line ends", lf},        {"blanks around a number", blanks}, {"Windows-1252 bytes", windows1252},
-        {"a byte-order mark", bom},  {"lines after the eleventh", more}, {"no end on the last line", noLastEnd},
+        {"LF line ends", lf},
+        {"blanks around a number", blanks},
+        {"Windows-1252 bytes", windows1252},
+        {"a byte-order mark", bom},
+        {"lines after the eleventh", more},
+        {"no end on the last line", noLastEnd},
     };
     for (const Case& c : cases)
     {
