@@ -1,15 +1,11 @@
 // The preferences values, the reader and writer of their 17-line file, and where it lives.
 #include "conjugator/Preferences.h"
 
+#include "common/ProgramFiles.h"
 #include "common/Utf8Text.h"
 #include "conjugation/EngineState.h"
 #include "lexicon/VerbLexicon.h"
 #include "search/ResultColours.h"
-
-#include <fcntl.h>
-#include <pwd.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -39,9 +35,6 @@ namespace
 constexpr std::uint32_t LargestColor = 0xFFFFFF;
 // A preferences file is a few hundred bytes; a far larger file is not one of ours.
 constexpr std::size_t LargestFileSize = 64 * 1024;
-constexpr std::string_view TemporarySuffix = ".tmp";
-// Links followed to reach the file to replace, as the system itself allows.
-constexpr int MostLinksFollowed = 40;
 
 // Everything the file holds, gathered before any module value changes so that a fault on a
 // late line still leaves every value at its default.
@@ -268,87 +261,6 @@ std::string FlagText(bool on)
     return on ? "1" : "0";
 }
 
-bool IsWritableFolder(const std::filesystem::path& folder)
-{
-    std::error_code error;
-    return !folder.empty() && std::filesystem::is_directory(folder, error) &&
-           ::access(folder.c_str(), W_OK | X_OK) == 0;
-}
-
-bool WriteAll(int fd, std::string_view text)
-{
-    while (!text.empty())
-    {
-        const ssize_t written = ::write(fd, text.data(), text.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        text.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
-// The whole of a regular file of at most LargestFileSize bytes. Opened without blocking, so a
-// named pipe or a device by that name gives nothing instead of waiting for a writer.
-std::optional<std::string> ReadRegularFile(const std::filesystem::path& path)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0)
-        return std::nullopt;
-    struct stat facts
-    {
-    };
-    std::optional<std::string> text;
-    if (::fstat(fd, &facts) == 0 && S_ISREG(facts.st_mode) && facts.st_size >= 0 &&
-        static_cast<std::size_t>(facts.st_size) <= LargestFileSize)
-    {
-        text.emplace();
-        char buffer[4096];
-        for (;;)
-        {
-            const ssize_t got = ::read(fd, buffer, sizeof buffer);
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got < 0 || text->size() + static_cast<std::size_t>(got) > LargestFileSize)
-            {
-                text.reset();
-                break;
-            }
-            if (got == 0)
-                break;
-            text->append(buffer, static_cast<std::size_t>(got));
-        }
-    }
-    ::close(fd);
-    return text;
-}
-
-// The path a save replaces: the file itself, or for a symbolic link the file the chain of
-// links ends at, so that the link stays and its target gets the new contents. Nothing for a
-// chain that loops or runs too long.
-std::optional<std::filesystem::path> FileToReplace(std::filesystem::path path)
-{
-    for (int followed = 0; followed <= MostLinksFollowed; ++followed)
-    {
-        std::error_code error;
-        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, error)))
-            return path;
-        const std::filesystem::path next = std::filesystem::read_symlink(path, error);
-        if (error)
-            return std::nullopt;
-        path = next.is_absolute() ? next : path.parent_path() / next;
-    }
-    return std::nullopt;
-}
-
-// A file the user made read-only: no write permission left for anyone, or none for us. The mode
-// bits count even for a user whom the system would let write anyway.
-bool IsReadOnly(const std::filesystem::path& path, mode_t mode)
-{
-    return (mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0;
-}
-
 } // namespace
 
 std::int16_t RoundToInt16(double twips)
@@ -401,7 +313,7 @@ std::string WritePreferencesText(std::u16string_view appTitle)
 bool LoadPreferences(const std::filesystem::path& folder, std::u16string_view appTitle, double screenWidth,
                      double screenHeight)
 {
-    const std::optional<std::string> text = ReadRegularFile(folder / PreferencesFileName);
+    const std::optional<std::string> text = common::ReadRegularFile(folder / PreferencesFileName, LargestFileSize);
     if (!text)
     {
         SetDefaultPreferences(screenWidth, screenHeight);
@@ -414,65 +326,12 @@ bool SavePreferences(const std::filesystem::path& folder, std::u16string_view ap
 {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-
-    const std::optional<std::filesystem::path> target = FileToReplace(folder / PreferencesFileName);
-    if (!target)
-        return false;
-
-    // The file the user had: a read-only one is left as it is, and a new one keeps its modes.
-    std::optional<mode_t> oldMode;
-    struct stat old
-    {
-    };
-    if (::stat(target->c_str(), &old) == 0)
-    {
-        if (!S_ISREG(old.st_mode) || IsReadOnly(*target, old.st_mode))
-            return false;
-        oldMode = old.st_mode & 07777;
-    }
-    else if (errno != ENOENT)
-        return false;
-
-    // One temporary name: a save cut short leaves no more than this file, and the next save
-    // removes it first. Creating it afresh (never through a link or into a pipe planted under
-    // that name) means only our own new file is written.
-    const std::filesystem::path temporary = target->string() + std::string(TemporarySuffix);
-    ::unlink(temporary.c_str());
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-    if (fd < 0)
-        return false;
-    if (oldMode)
-        ::fchmod(fd, *oldMode);
-
-    const bool written = WriteAll(fd, WritePreferencesText(appTitle)) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::rename(temporary.c_str(), target->c_str()) != 0)
-    {
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    return true;
+    return common::ReplaceFileSafely(folder / PreferencesFileName, WritePreferencesText(appTitle));
 }
 
 std::filesystem::path PreferencesFolder(const std::filesystem::path& executableFolder)
 {
-    if (IsWritableFolder(executableFolder))
-        return executableFolder;
-
-    const char* configHome = std::getenv("XDG_CONFIG_HOME");
-    if (configHome != nullptr && std::filesystem::path(configHome).is_absolute())
-        return std::filesystem::path(configHome) / "vorlane";
-
-    std::string home;
-    if (const char* variable = std::getenv("HOME"); variable != nullptr && *variable != '\0')
-        home = variable;
-    else if (const passwd* user = ::getpwuid(::getuid()); user != nullptr && user->pw_dir != nullptr)
-        home = user->pw_dir;
-    if (!home.empty())
-        return std::filesystem::path(home) / ".config" / "vorlane";
-
-    // Nowhere better to go: saving there fails quietly and the defaults apply next time.
-    return executableFolder;
+    return common::ProgramDataFolder(executableFolder, "vorlane");
 }
 
 void RecordMainWindowPlacement(double left, double width, double top, double height)

@@ -2,15 +2,9 @@
 // delimited line form shared by "memorel.cfg" and the card-set files.
 #include "drill/DrillFiles.h"
 
+#include "common/ProgramFiles.h"
 #include "common/Utf8Text.h"
 
-#include <fcntl.h>
-#include <pwd.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdlib>
 #include <system_error>
 
 namespace drill
@@ -20,42 +14,6 @@ std::filesystem::path DataFolder;
 
 namespace
 {
-
-bool IsWritableFolder(const std::filesystem::path& folder)
-{
-    std::error_code error;
-    return !folder.empty() && std::filesystem::is_directory(folder, error) &&
-           ::access(folder.c_str(), W_OK | X_OK) == 0;
-}
-
-bool WriteAll(int fd, std::string_view bytes)
-{
-    while (!bytes.empty())
-    {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
-// The file a save must replace: the end of a chain of symbolic links, so the link stays.
-std::filesystem::path SaveTarget(const std::filesystem::path& path)
-{
-    std::filesystem::path target = path;
-    std::error_code error;
-    for (int hops = 0; hops < 40 && std::filesystem::is_symlink(target, error); ++hops)
-    {
-        const std::filesystem::path link = std::filesystem::read_symlink(target, error);
-        if (error)
-            break;
-        target = link.is_absolute() ? link : target.parent_path() / link;
-    }
-    return target;
-}
 
 // Windows-1252 bytes 0x80 to 0x9F; the five bytes it leaves undefined keep their C1 code.
 constexpr char16_t Windows1252High[32] = {
@@ -78,23 +36,7 @@ bool IsLineEnd(char16_t c)
 
 std::filesystem::path DrillDataFolder(const std::filesystem::path& executableFolder)
 {
-    if (IsWritableFolder(executableFolder))
-        return executableFolder;
-
-    const char* configHome = std::getenv("XDG_CONFIG_HOME");
-    if (configHome != nullptr && std::filesystem::path(configHome).is_absolute())
-        return std::filesystem::path(configHome) / "memorel";
-
-    std::string home;
-    if (const char* variable = std::getenv("HOME"); variable != nullptr && *variable != '\0')
-        home = variable;
-    else if (const passwd* user = ::getpwuid(::getuid()); user != nullptr && user->pw_dir != nullptr)
-        home = user->pw_dir;
-    if (!home.empty())
-        return std::filesystem::path(home) / ".config" / "memorel";
-
-    // Nowhere better to go: saving there fails and the defaults apply next time.
-    return executableFolder;
+    return common::ProgramDataFolder(executableFolder, "memorel");
 }
 
 bool EnsureDataFolder()
@@ -126,80 +68,12 @@ std::u16string TextFromPath(const std::filesystem::path& path)
 
 std::optional<std::string> ReadDrillFile(const std::filesystem::path& path)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return std::nullopt;
-    struct stat info
-    {
-    };
-    std::optional<std::string> bytes;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
-        static_cast<std::uintmax_t>(info.st_size) <= LargestDrillFileSize)
-    {
-        std::string text;
-        char buffer[65536];
-        bool failed = false;
-        while (text.size() <= LargestDrillFileSize)
-        {
-            const ssize_t got = ::read(fd, buffer, sizeof buffer);
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got < 0)
-            {
-                failed = true;
-                break;
-            }
-            if (got == 0)
-                break;
-            text.append(buffer, static_cast<std::size_t>(got));
-        }
-        if (!failed && text.size() <= LargestDrillFileSize)
-            bytes = std::move(text);
-    }
-    ::close(fd);
-    return bytes;
+    return common::ReadRegularFile(path, LargestDrillFileSize);
 }
 
 bool SaveDrillFile(const std::filesystem::path& path, std::string_view bytes)
 {
-    const std::filesystem::path target = SaveTarget(path);
-    if (target.filename().empty())
-        return false;
-
-    // A read-only file is the user's wish to keep it as it is, for root as well.
-    struct stat old
-    {
-    };
-    const bool exists = ::stat(target.c_str(), &old) == 0;
-    if (exists && (!S_ISREG(old.st_mode) || (old.st_mode & 0222) == 0))
-        return false;
-
-    std::filesystem::path folder = target.parent_path();
-    if (folder.empty())
-        folder = ".";
-    const std::filesystem::path temporary =
-        folder / ("." + target.filename().string() + "." + std::to_string(::getpid()) + ".tmp");
-
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno == EEXIST)
-    {
-        // Left behind by an earlier run with the same process id that did not finish.
-        ::unlink(temporary.c_str());
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    }
-    if (fd < 0)
-        return false;
-    if (exists)
-        ::fchmod(fd, old.st_mode & 07777);
-
-    const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::rename(temporary.c_str(), target.c_str()) != 0)
-    {
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    return true;
+    return common::ReplaceFileSafely(path, bytes);
 }
 
 std::u16string DecodeDrillText(std::string_view bytes)

@@ -1,0 +1,165 @@
+// Where the programs' files live, and their bounded reads and safe saves.
+#include "common/ProgramFiles.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <system_error>
+
+namespace common
+{
+
+namespace
+{
+
+constexpr std::string_view TemporarySuffix = ".tmp";
+constexpr int MostLinksFollowed = 40;
+
+bool WriteAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty())
+    {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// The path a save replaces: the file itself, or for a symbolic link the file the chain of links
+// ends at. Nothing for a chain that loops or runs too long.
+std::optional<std::filesystem::path> FileToReplace(std::filesystem::path path)
+{
+    for (int followed = 0; followed <= MostLinksFollowed; ++followed)
+    {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, error)))
+            return path;
+        const std::filesystem::path next = std::filesystem::read_symlink(path, error);
+        if (error)
+            return std::nullopt;
+        path = next.is_absolute() ? next : path.parent_path() / next;
+    }
+    return std::nullopt;
+}
+
+// A file the user made read-only: no write permission left for anyone, or none for us. The mode
+// bits count even for a user whom the system would let write anyway.
+bool IsReadOnly(const std::filesystem::path& path, mode_t mode)
+{
+    return (mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0;
+}
+
+} // namespace
+
+std::filesystem::path ProgramDataFolder(const std::filesystem::path& executableFolder, std::string_view program)
+{
+    if (IsWritableFolder(executableFolder))
+        return executableFolder;
+
+    const char* configHome = std::getenv("XDG_CONFIG_HOME");
+    if (configHome != nullptr && std::filesystem::path(configHome).is_absolute())
+        return std::filesystem::path(configHome) / program;
+
+    std::string home;
+    if (const char* variable = std::getenv("HOME"); variable != nullptr && *variable != '\0')
+        home = variable;
+    else if (const passwd* user = ::getpwuid(::getuid()); user != nullptr && user->pw_dir != nullptr)
+        home = user->pw_dir;
+    if (!home.empty())
+        return std::filesystem::path(home) / ".config" / program;
+
+    // Nowhere better to go: saving there fails quietly and the defaults apply next time.
+    return executableFolder;
+}
+
+bool IsWritableFolder(const std::filesystem::path& folder)
+{
+    std::error_code error;
+    return !folder.empty() && std::filesystem::is_directory(folder, error) &&
+           ::access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, std::size_t largestSize)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat facts
+    {
+    };
+    std::optional<std::string> text;
+    if (::fstat(fd, &facts) == 0 && S_ISREG(facts.st_mode) && facts.st_size >= 0 &&
+        static_cast<std::size_t>(facts.st_size) <= largestSize)
+    {
+        text.emplace();
+        char buffer[65536];
+        for (;;)
+        {
+            const ssize_t got = ::read(fd, buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR)
+                continue;
+            // A file that grows past the bound while it is read is no file of ours either.
+            if (got < 0 || text->size() + static_cast<std::size_t>(got) > largestSize)
+            {
+                text.reset();
+                break;
+            }
+            if (got == 0)
+                break;
+            text->append(buffer, static_cast<std::size_t>(got));
+        }
+    }
+    ::close(fd);
+    return text;
+}
+
+bool ReplaceFileSafely(const std::filesystem::path& path, std::string_view bytes)
+{
+    const std::optional<std::filesystem::path> target = FileToReplace(path);
+    if (!target || target->filename().empty())
+        return false;
+
+    // The file the user had: a read-only one is left as it is, and the new one keeps its modes.
+    std::optional<mode_t> oldMode;
+    struct stat old
+    {
+    };
+    if (::stat(target->c_str(), &old) == 0)
+    {
+        if (!S_ISREG(old.st_mode) || IsReadOnly(*target, old.st_mode))
+            return false;
+        oldMode = old.st_mode & 07777;
+    }
+    else if (errno != ENOENT)
+        return false;
+
+    // One temporary name: a save cut short leaves no more than this file, and the next save
+    // removes it first. Creating it afresh (never through a link or into a pipe planted under
+    // that name) means only our own new file is written.
+    const std::filesystem::path temporary = target->string() + std::string(TemporarySuffix);
+    ::unlink(temporary.c_str());
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd < 0)
+        return false;
+    if (oldMode)
+        ::fchmod(fd, *oldMode);
+
+    const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed || ::rename(temporary.c_str(), target->c_str()) != 0)
+    {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace common
