@@ -150,6 +150,7 @@ void PictureBox::Cls()
     image_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
     image_.fill(backColor_);
     drawn_.clear();
+    drawnLines_.clear();
     currentX = 0;
     currentY = 0;
     update();
@@ -181,6 +182,27 @@ void PictureBox::Print(const QString& text)
     drawn_.push_back({text, currentX, currentY, font().bold(), foreColor});
     currentY += TextHeight(text);
     currentX = 0;
+    update();
+}
+
+void PictureBox::Line(double x1, double y1, double x2, double y2)
+{
+    Paint([&](QPainter& painter) {
+        painter.setPen(foreColor);
+        painter.drawLine(QPointF(TwipsToPixelsX(x1), TwipsToPixelsY(y1)),
+                         QPointF(TwipsToPixelsX(x2), TwipsToPixelsY(y2)));
+    });
+    drawnLines_.push_back({x1, y1, x2, y2, foreColor});
+}
+
+void PictureBox::Paint(const std::function<void(QPainter&)>& paint)
+{
+    if (image_.isNull())
+        Cls();
+    {
+        QPainter painter(&image_);
+        paint(painter);
+    }
     update();
 }
 

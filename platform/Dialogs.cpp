@@ -1,6 +1,7 @@
 // Message boxes, common dialogs and help calls, with their scripted answers.
 #include "platform/Dialogs.h"
 
+#include "platform/PrinterSetup.h"
 #include "platform/Text.h"
 
 #include <QApplication>
@@ -8,8 +9,6 @@
 #include <QDesktopServices>
 #include <QFontDialog>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QUrl>
 
 #include <optional>
@@ -24,7 +23,7 @@ bool Scripted = false;
 std::deque<MessageAnswer> MessageAnswers;
 std::deque<script::FontAnswer> FontAnswers;
 std::deque<std::pair<bool, std::uint32_t>> ColorAnswers;
-std::deque<bool> PrinterSetupAnswers;
+std::deque<script::PrinterSetupAnswer> PrinterSetupAnswers;
 std::vector<ShownMessage> ShownMessages;
 std::vector<HelpCall> HelpCallsMade;
 std::u16string ApplicationTitleText;
@@ -143,10 +142,18 @@ bool ChooseColor(std::uint32_t& color)
 bool ShowPrinterSetup()
 {
     if (Scripted)
-        return TakeNext(PrinterSetupAnswers).value_or(false);
-    QPrinter printer;
-    QPrintDialog dialog(&printer, ActiveWindow());
-    return dialog.exec() == QDialog::Accepted;
+    {
+        const auto answer = TakeNext(PrinterSetupAnswers);
+        if (!answer || !answer->accepted)
+            return false;
+        ApplyPrinterChoice(ProgramPrinter(), {answer->printerName, answer->pdfFile, answer->paperName});
+        return true;
+    }
+    PrinterSetupDialog dialog(ProgramPrinter(), ActiveWindow());
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    ApplyPrinterChoice(ProgramPrinter(), dialog.Choice());
+    return true;
 }
 
 void ShowHelp(const std::filesystem::path& file, HelpCommand command, int topic)
@@ -194,7 +201,12 @@ void NextColorAnswer(bool accepted, std::uint32_t color)
 
 void NextPrinterSetupAnswer(bool accepted)
 {
-    PrinterSetupAnswers.push_back(accepted);
+    PrinterSetupAnswers.push_back({accepted, {}, {}, {}});
+}
+
+void NextPrinterSetupAnswer(PrinterSetupAnswer answer)
+{
+    PrinterSetupAnswers.push_back(std::move(answer));
 }
 
 std::vector<ShownMessage>& Messages()
