@@ -147,7 +147,14 @@ void PictureBox::SetBackColor(const QColor& color)
 
 void PictureBox::Cls()
 {
-    image_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    // The drawing has the screen's own pixels, so text stays sharp on a scaled display; a very
+    // large surface (a page zoomed far in) keeps one pixel a point to bound its memory.
+    const QSize logical = size().expandedTo(QSize(1, 1));
+    const qreal screenRatio = devicePixelRatioF();
+    const double pixels = double(logical.width()) * logical.height() * screenRatio * screenRatio;
+    const qreal ratio = pixels > 64.0 * 1024 * 1024 ? 1.0 : screenRatio;
+    image_ = QImage(logical * ratio, QImage::Format_ARGB32_Premultiplied);
+    image_.setDevicePixelRatio(ratio);
     image_.fill(backColor_);
     drawn_.clear();
     drawnLines_.clear();
@@ -176,8 +183,10 @@ void PictureBox::Print(const QString& text)
         QPainter painter(&image_);
         painter.setFont(font());
         painter.setPen(foreColor);
-        const QFontMetrics metrics(font());
-        painter.drawText(QPoint(TwipsToPixelsX(currentX), TwipsToPixelsY(currentY) + metrics.ascent()), text);
+        // Fractions of a pixel are kept, so that evenly spaced lines stay evenly spaced on a
+        // scaled display or a scaled page.
+        const QFontMetricsF metrics(font());
+        painter.drawText(QPointF(currentX / TwipsPerPixelX(), currentY / TwipsPerPixelY() + metrics.ascent()), text);
     }
     drawn_.push_back({text, currentX, currentY, font().bold(), foreColor});
     currentY += TextHeight(text);
@@ -189,8 +198,8 @@ void PictureBox::Line(double x1, double y1, double x2, double y2)
 {
     Paint([&](QPainter& painter) {
         painter.setPen(foreColor);
-        painter.drawLine(QPointF(TwipsToPixelsX(x1), TwipsToPixelsY(y1)),
-                         QPointF(TwipsToPixelsX(x2), TwipsToPixelsY(y2)));
+        painter.drawLine(QPointF(x1 / TwipsPerPixelX(), y1 / TwipsPerPixelY()),
+                         QPointF(x2 / TwipsPerPixelX(), y2 / TwipsPerPixelY()));
     });
     drawnLines_.push_back({x1, y1, x2, y2, foreColor});
 }
@@ -218,9 +227,12 @@ void PictureBox::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     // Keep the drawing when the surface grows.
-    if (image_.isNull() || (image_.width() >= width() && image_.height() >= height()))
+    const QSize drawn = image_.deviceIndependentSize().toSize();
+    if (image_.isNull() || (drawn.width() >= width() && drawn.height() >= height()))
         return;
-    QImage larger(image_.size().expandedTo(size()), QImage::Format_ARGB32_Premultiplied);
+    const qreal ratio = image_.devicePixelRatio();
+    QImage larger(drawn.expandedTo(size()) * ratio, QImage::Format_ARGB32_Premultiplied);
+    larger.setDevicePixelRatio(ratio);
     larger.fill(backColor_);
     QPainter(&larger).drawImage(0, 0, image_);
     image_ = larger;

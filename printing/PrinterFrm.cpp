@@ -19,6 +19,7 @@
 #include "printing/PrintVerbPage.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -98,13 +99,19 @@ PrinterFrm::PrinterFrm()
         SSRibbon1->SetPicture(main->PrintButtonPicture(platform::TwipsToPixelsY(324) - 6));
     SSRibbon1->onClick = [this](bool down) { PrintButtonClicked(down); };
 
+    // The zoom box is as wide as its design, or wider when the style needs more room for
+    // "Full Page"; the Close button keeps its distance from it.
     Combo1 = new platform::ComboBox(Picture3, QStringLiteral("Combo1"));
-    platform::PlaceTwips(Combo1, 510, 30, 1032, platform::PixelsToTwipsY(Combo1->sizeHint().height()));
+    Combo1->addItem(platform::ToQString(std::u16string(FullPageZoom)));
+    Combo1->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    const double comboWidth = std::max(1032.0, platform::PixelsToTwipsX(Combo1->sizeHint().width()));
+    Combo1->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
+    platform::PlaceTwips(Combo1, 510, 30, comboWidth, platform::PixelsToTwipsY(Combo1->sizeHint().height()));
     Combo1->onClick = [this] { ApplyPreviewZoom(); };
     connect(Combo1->lineEdit(), &QLineEdit::returnPressed, this, [this] { ApplyPreviewZoom(); });
 
     SSCommand1 = new platform::CommandButton(Picture3, QStringLiteral("SSCommand1"), QStringLiteral("Close"));
-    platform::PlaceTwips(SSCommand1, 1728, 36, 840, 325);
+    platform::PlaceTwips(SSCommand1, 1728 + (comboWidth - 1032), 36, 840, 325);
     SSCommand1->onClick = [this] { Unload(); };
 
     HScroll1 = new platform::ScrollBar(Qt::Horizontal, body_, QStringLiteral("HScroll1"));
