@@ -19,6 +19,8 @@
 #include "printing/PrintVerbPage.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -82,6 +84,7 @@ PrinterFrm::PrinterFrm()
     Picture1 = new platform::PictureBox(body_, QStringLiteral("Picture1"));
     Picture1->SetBackColor(palette().color(QPalette::Base));
     Picture1->setFocusPolicy(Qt::StrongFocus);
+    Picture1->installEventFilter(this);
     page_ = std::make_unique<PreviewSurface>(*Picture1);
 
     Picture10 = ColouredStrip(body_, "Picture10", 0x808080);
@@ -208,6 +211,21 @@ PreviewWindowMeasures PrinterFrm::Measures() const
     const int barExtent = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     return {ClientWidth(), ClientHeight(), common::BorderHeight, platform::PixelsToTwipsY(barExtent),
             platform::PixelsToTwipsX(barExtent)};
+}
+
+bool PrinterFrm::eventFilter(QObject* watched, QEvent* event)
+{
+    // The mouse wheel over the page works the scroll bar that is shown, the vertical one first.
+    if (watched == Picture1 && event->type() == QEvent::Wheel)
+    {
+        QWidget* bar = VScroll1->isVisible() ? static_cast<QWidget*>(VScroll1)
+                       : HScroll1->isVisible() ? static_cast<QWidget*>(HScroll1)
+                                               : nullptr;
+        if (bar != nullptr)
+            QCoreApplication::sendEvent(bar, event);
+        return true;
+    }
+    return platform::Form::eventFilter(watched, event);
 }
 
 void PrinterFrm::OnResize()

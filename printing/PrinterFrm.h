@@ -51,6 +51,7 @@ protected:
     void OnLoad() override { PreparePreview(); }
     void OnUnload() override { ClosePreview(); }
     void OnResize() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void PreparePreview();

@@ -14,6 +14,7 @@
 #include <QDialogButtonBox>
 #include <QPrinter>
 #include <QPushButton>
+#include <QWheelEvent>
 
 #include <cstdio>
 #include <fstream>
@@ -368,6 +369,14 @@ TEST_F(PrintingTest, ThePageIsCentredOrScrolledAsTheWindowAllows)
         // At the maxima the page's far edges come into view.
         hscroll.SetValue(hscroll.maximum());
         EXPECT_NEAR(Page(preview).geometry().right() + 1, vscroll.x() - platform::TwipsToPixelsX(45), 2);
+        // The wheel over the page scrolls it down.
+        vscroll.SetValue(vscroll.minimum());
+        const QPointF inside(10, 10);
+        QWheelEvent wheel(inside, Page(preview).mapToGlobal(inside), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&Page(preview), &wheel);
+        EXPECT_GT(vscroll.value(), vscroll.minimum());
+        EXPECT_EQ(Page(preview).y(), platform::TwipsToPixelsY(510 - vscroll.value()));
 
         // Resizing a minimized window lays nothing out.
         const QPoint place = Page(preview).pos();
