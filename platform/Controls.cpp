@@ -152,7 +152,7 @@ void PictureBox::Cls()
     const QSize logical = size().expandedTo(QSize(1, 1));
     const qreal screenRatio = devicePixelRatioF();
     const double pixels = double(logical.width()) * logical.height() * screenRatio * screenRatio;
-    const qreal ratio = pixels > 64.0 * 1024 * 1024 ? 1.0 : screenRatio;
+    const qreal ratio = pixels > 16.0 * 1024 * 1024 ? 1.0 : screenRatio;
     image_ = QImage(logical * ratio, QImage::Format_ARGB32_Premultiplied);
     image_.setDevicePixelRatio(ratio);
     image_.fill(backColor_);
