@@ -186,7 +186,8 @@ void PictureBox::Print(const QString& text)
         // Fractions of a pixel are kept, so that evenly spaced lines stay evenly spaced on a
         // scaled display or a scaled page.
         const QFontMetricsF metrics(font());
-        painter.drawText(QPointF(currentX / TwipsPerPixelX(), currentY / TwipsPerPixelY() + metrics.ascent()), text);
+        painter.drawText(QPointF(currentX / TwipsPerPixelX(), currentY / TwipsPerPixelY() + metrics.ascent()),
+                         text);
     }
     drawn_.push_back({text, currentX, currentY, font().bold(), foreColor});
     currentY += TextHeight(text);

@@ -158,7 +158,8 @@ PrinterSetupDialog::PrinterSetupDialog(QPrinter& printer, QWidget* owner) : QDia
 PrinterChoice PrinterSetupDialog::Choice() const
 {
     PrinterChoice choice;
-    if (destination_->currentText() == PdfFileEntry && destination_->currentIndex() == destination_->count() - 1)
+    if (destination_->currentText() == PdfFileEntry &&
+        destination_->currentIndex() == destination_->count() - 1)
         choice.PdfFile = file_->text().trimmed().toStdString();
     else
         choice.PrinterName = FromQString(destination_->currentText());
@@ -181,8 +182,9 @@ void PrinterSetupDialog::BrowseForFile()
                                                         QStringLiteral("PDF files (*.pdf)"));
     if (chosen.isEmpty())
         return;
-    file_->setText(chosen.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) ? chosen
-                                                                               : chosen + QStringLiteral(".pdf"));
+    file_->setText(chosen.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)
+                       ? chosen
+                       : chosen + QStringLiteral(".pdf"));
 }
 
 } // namespace platform

@@ -53,9 +53,7 @@ std::filesystem::path PdfTarget(const QString& name)
 
 } // namespace
 
-PrinterDevice::PrinterDevice(QPrinter& printer) : printer_(printer)
-{
-}
+PrinterDevice::PrinterDevice(QPrinter& printer) : printer_(printer) {}
 
 QFont PrinterDevice::CurrentFont() const
 {

@@ -19,9 +19,9 @@
 #include "printing/PrintVerbPage.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -38,8 +38,8 @@ namespace
 {
 
 // Design places in twips, in the client area below the menu bar.
-constexpr double LineHeight = 12;    // each grey and white line above and below the toolbar strip
-constexpr double StripHeight = 396;  // the toolbar strip Picture3
+constexpr double LineHeight = 12;   // each grey and white line above and below the toolbar strip
+constexpr double StripHeight = 396; // the toolbar strip Picture3
 constexpr double StripTop = 2 * LineHeight;
 constexpr double FullPageMargin = 1170; // the client height a "Full Page" page leaves free
 constexpr double PictureBottomGap = 100;
@@ -218,7 +218,7 @@ bool PrinterFrm::eventFilter(QObject* watched, QEvent* event)
     // The mouse wheel over the page works the scroll bar that is shown, the vertical one first.
     if (watched == Picture1 && event->type() == QEvent::Wheel)
     {
-        QWidget* bar = VScroll1->isVisible() ? static_cast<QWidget*>(VScroll1)
+        QWidget* bar = VScroll1->isVisible()   ? static_cast<QWidget*>(VScroll1)
                        : HScroll1->isVisible() ? static_cast<QWidget*>(HScroll1)
                                                : nullptr;
         if (bar != nullptr)
@@ -248,12 +248,13 @@ void PrinterFrm::PreparePreview()
 
     const double pictureTop = StripTop + StripHeight + 2 * LineHeight;
     const double pictureHeight = ClientHeight() - pictureTop - PictureBottomGap;
-    platform::PlaceTwips(Picture1, 0, pictureTop, std::max(1.0, pictureHeight * PreviewPageWidth / PreviewPageHeight),
+    platform::PlaceTwips(Picture1, 0, pictureTop,
+                         std::max(1.0, pictureHeight * PreviewPageWidth / PreviewPageHeight),
                          std::max(1.0, pictureHeight));
 
     Combo1->clear();
-    Combo1->addItems({QStringLiteral("25%"), QStringLiteral("50%"), QStringLiteral("75%"), QStringLiteral("100%"),
-                      platform::ToQString(std::u16string(FullPageZoom))});
+    Combo1->addItems({QStringLiteral("25%"), QStringLiteral("50%"), QStringLiteral("75%"),
+                      QStringLiteral("100%"), platform::ToQString(std::u16string(FullPageZoom))});
     Picture1->Cls();
 
     if (conjugation::PronominalMode == 1)

@@ -32,8 +32,8 @@ inline constexpr double RuleInset = 1;
 inline constexpr double BodyPoints = 10;
 inline constexpr double FirstBlockTop = 1.05;
 inline constexpr double LeftColumnX = 1;
-inline constexpr double RightColumnShare = 0.48; // of the paper's width
-inline constexpr double BlockPitches = 7.5;      // line pitches from one heading to the next
+inline constexpr double RightColumnShare = 0.48;        // of the paper's width
+inline constexpr double BlockPitches = 7.5;             // line pitches from one heading to the next
 inline constexpr std::uint32_t HeadingColor = 0xFF0000; // blue, as 0xBBGGRR
 inline constexpr std::uint32_t FormColor = 0;
 // The text whose height in Arial 10 points is the sheet's line pitch.

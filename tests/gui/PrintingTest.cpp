@@ -96,7 +96,10 @@ protected:
     {
         return In<platform::PictureBox>(preview, "Picture1");
     }
-    static platform::ComboBox& Zoom(printing::PrinterFrm& preview) { return In<platform::ComboBox>(preview, "Combo1"); }
+    static platform::ComboBox& Zoom(printing::PrinterFrm& preview)
+    {
+        return In<platform::ComboBox>(preview, "Combo1");
+    }
 
     static void ChooseZoom(printing::PrinterFrm& preview, int entry)
     {
@@ -172,8 +175,9 @@ TEST_F(PrintingTest, NoPrinterAndNoFileOrAFileThatCannotBeWrittenShowTheOneMessa
         Command(*window, "mnuprintverb").trigger();
         ASSERT_EQ(platform::script::Messages().size(), 1u) << named;
         const platform::ShownMessage& message = platform::script::Messages()[0];
-        EXPECT_EQ(message.text, u"There has been an error with the printer.  Please check that you have a printer "
-                                u"driver installed and selected.");
+        EXPECT_EQ(message.text,
+                  u"There has been an error with the printer.  Please check that you have a printer "
+                  u"driver installed and selected.");
         EXPECT_EQ(message.title, common::AppTitle);
         EXPECT_EQ(message.icon, platform::MessageIcon::None);
         EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
@@ -189,7 +193,8 @@ TEST_F(PrintingTest, AFailedPrintKeepsTheFileThatWasThere)
     std::filesystem::create_directories(folder);
     const auto pdf = folder / "old.pdf";
     std::ofstream(pdf) << "old sheet";
-    std::filesystem::create_directories(folder / (".old.pdf.part" + std::to_string(QCoreApplication::applicationPid())));
+    std::filesystem::create_directories(
+        folder / (".old.pdf.part" + std::to_string(QCoreApplication::applicationPid())));
     platform::ProgramPrinter().setOutputFileName(QString::fromStdString(pdf.string()));
     Command(*window, "mnuprintverb").trigger();
 
@@ -291,7 +296,8 @@ TEST_F(PrintingTest, EachZoomSizesThePageAndABadTextKeepsTheZoom)
             EXPECT_EQ(Page(preview).size(), PagePixels(percent * 158.4)) << percent;
             EXPECT_EQ(Page(preview).Drawn().size(), 101u) << "drawn again at " << percent;
         }
-        EXPECT_EQ(Page(preview).size(), QSize(platform::TwipsToPixelsX(12240), platform::TwipsToPixelsY(15840)));
+        EXPECT_EQ(Page(preview).size(),
+                  QSize(platform::TwipsToPixelsX(12240), platform::TwipsToPixelsY(15840)));
 
         ChooseZoom(preview, 4);
         EXPECT_EQ(Zoom(preview).Text(), QStringLiteral("Full Page"));
@@ -338,7 +344,8 @@ TEST_F(PrintingTest, ThePageIsCentredOrScrolledAsTheWindowAllows)
         };
         for (const Case& c : cases)
         {
-            SCOPED_TRACE(c.zoom + std::string(" in ") + std::to_string(c.width) + " x " + std::to_string(c.height));
+            SCOPED_TRACE(c.zoom + std::string(" in ") + std::to_string(c.width) + " x " +
+                         std::to_string(c.height));
             preview.resize(c.width, c.height);
             TypeZoom(preview, QString::fromLatin1(c.zoom));
             EXPECT_EQ(preview.LastLayoutCase(), c.layout);
@@ -415,7 +422,8 @@ TEST_F(PrintingTest, PrintingFromThePreviewPrintsAndTheNextZoomOnlyRedraws)
         In<QAction>(preview, "mnuprintersetup").trigger();
         EXPECT_FALSE(std::filesystem::exists(pdf));
         ChooseZoom(preview, 3);
-        EXPECT_EQ(Page(preview).height(), platform::TwipsToPixelsY(QPageSize(QPageSize::A4).size(QPageSize::Inch).height() * 1440));
+        EXPECT_EQ(Page(preview).height(),
+                  platform::TwipsToPixelsY(QPageSize(QPageSize::A4).size(QPageSize::Inch).height() * 1440));
         EXPECT_TRUE(platform::script::Messages().empty());
 
         In<QAction>(preview, "mnuclose").trigger();

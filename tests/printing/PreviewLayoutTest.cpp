@@ -15,11 +15,13 @@ TEST(PreviewLayoutTest, AZoomTextIsAWholePercentageFromOneTo400)
         std::u16string_view text;
         std::optional<int> percent;
     } const cases[] = {
-        {u"60", 60},      {u"60%", 60},      {u"33.9%", 33},   {u" 75 % ", 75},   {u"400", 400},
-        {u"400.9%", 400}, {u"1", 1},         {u"+5", 5},       {u"401", {}},      {u"0", {}},
-        {u"0.5%", {}},    {u"-10", {}},      {u"abc", {}},     {u"", {}},         {u"%", {}},
-        {u"12a", {}},     {u"1e3", {}},      {u"6 0", {}},     {u"60%%", {}},     {u"Full Page", {}},
-        {u"99999999999999999999", {}},
+        {u"60", 60},     {u"60%", 60},       {u"33.9%", 33},
+        {u" 75 % ", 75}, {u"400", 400},      {u"400.9%", 400},
+        {u"1", 1},       {u"+5", 5},         {u"401", {}},
+        {u"0", {}},      {u"0.5%", {}},      {u"-10", {}},
+        {u"abc", {}},    {u"", {}},          {u"%", {}},
+        {u"12a", {}},    {u"1e3", {}},       {u"6 0", {}},
+        {u"60%%", {}},   {u"Full Page", {}}, {u"99999999999999999999", {}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ParseZoomPercent(c.text), c.percent) << std::string(c.text.begin(), c.text.end());
@@ -53,14 +55,15 @@ TEST(PreviewLayoutTest, EachPageSizeTakesTheFirstLayoutThatApplies)
         {"50% fits", 6120, 7920, PreviewLayoutCase::Fits, 2940, 787.5, false, false, 0, 0},
         {"too wide", 13000, 7000, PreviewLayoutCase::TooWide, 45, 1120, true, false, 1045, 0},
         {"too tall", 9000, 15840, PreviewLayoutCase::TooTall, 1372.5, 495, false, true, 0, 7410},
-        {"too tall, 30 narrower than beside the bar", 11715, 15840, PreviewLayoutCase::TooTall, 15, 495, false,
-         true, 0, 7410},
-        {"tall and 1 twip too wide for the bar", 11716, 15840, PreviewLayoutCase::Both, 45, 495, true, true, 16,
-         7665},
+        {"too tall, 30 narrower than beside the bar", 11715, 15840, PreviewLayoutCase::TooTall, 15, 495,
+         false, true, 0, 7410},
+        {"tall and 1 twip too wide for the bar", 11716, 15840, PreviewLayoutCase::Both, 45, 495, true, true,
+         16, 7665},
         {"100% both", 12240, 15840, PreviewLayoutCase::Both, 45, 495, true, true, 540, 7665},
-        {"wide but too tall for the bar", 13000, 8300, PreviewLayoutCase::Both, 45, 495, true, true, 1300, 125},
-        {"exactly as wide: a negative maximum made positive", 12000, 100, PreviewLayoutCase::Both, 45, 495, true,
-         true, 300, 8075},
+        {"wide but too tall for the bar", 13000, 8300, PreviewLayoutCase::Both, 45, 495, true, true, 1300,
+         125},
+        {"exactly as wide: a negative maximum made positive", 12000, 100, PreviewLayoutCase::Both, 45, 495,
+         true, true, 300, 8075},
     };
     for (const Case& c : cases)
     {

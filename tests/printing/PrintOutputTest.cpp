@@ -99,12 +99,12 @@ TEST(PrintOutputTest, PreviewFontsScaleWithTheSmallerRatioAndAreCutToWholePoints
         double scale;
         double asked, given;
     } const cases[] = {
-        {6.375, 8.25, 0.75, 10, 7},       // 7.5 cut to 7
-        {6.375, 8.25, 0.75, 18, 13},      // 13.5 cut to 13
-        {12.75, 8.25, 0.75, 10, 7},       // twice as wide: the height ratio, the smaller
-        {6.375, 16.5, 0.75, 10, 7},       // twice as tall: the width ratio
-        {2.125, 2.75, 0.25, 10, 2},       // 2.5 cut to 2
-        {0.425, 0.55, 0.05, 10, 1},       // 0.5 would vanish: one point
+        {6.375, 8.25, 0.75, 10, 7},  // 7.5 cut to 7
+        {6.375, 8.25, 0.75, 18, 13}, // 13.5 cut to 13
+        {12.75, 8.25, 0.75, 10, 7},  // twice as wide: the height ratio, the smaller
+        {6.375, 16.5, 0.75, 10, 7},  // twice as tall: the width ratio
+        {2.125, 2.75, 0.25, 10, 2},  // 2.5 cut to 2
+        {0.425, 0.55, 0.05, 10, 1},  // 0.5 would vanish: one point
         {8.5, 11, 1, 9.75, 9},
     };
     FakePrinter printer;
@@ -177,13 +177,12 @@ TEST(PrintOutputTest, APictureIsDrawnOnlyWhollyInsideThePrintableArea)
         double x, y, width, height;
         bool drawn;
     } const cases[] = {
-        {1, 1, 2, 2, true},
-        {0.2, 1, 2, 2, false},  // left of the printable area
-        {1, 0.2, 2, 2, false},  // above it
-        {1, 1, -1, 2, false},   // a negative size
-        {7, 1, 1.3, 2, false},  // beyond the right margin
-        {1, 9, 2, 1.8, false},  // beyond the bottom margin
-        {0.25, 0.25, 8, 10.5, true}, // the whole printable area
+        {1, 1, 2, 2, true},          {0.2, 1, 2, 2, false}, // left of the printable area
+        {1, 0.2, 2, 2, false},                              // above it
+        {1, 1, -1, 2, false},                               // a negative size
+        {7, 1, 1.3, 2, false},                              // beyond the right margin
+        {1, 9, 2, 1.8, false},                              // beyond the bottom margin
+        {0.25, 0.25, 8, 10.5, true},                        // the whole printable area
     };
     for (bool toPrinter : {true, false})
     {
@@ -193,8 +192,8 @@ TEST(PrintOutputTest, APictureIsDrawnOnlyWhollyInsideThePrintableArea)
             OutBeginDoc(&preview, toPrinter, LetterWidthTwips, LetterHeightTwips);
             target.drawn.clear();
             OutDrawPicture(image, c.x, c.y, c.width, c.height);
-            EXPECT_EQ(target.drawn.size(), c.drawn ? 1u : 0u) << (toPrinter ? "printer " : "preview ") << c.x
-                                                             << ", " << c.y;
+            EXPECT_EQ(target.drawn.size(), c.drawn ? 1u : 0u)
+                << (toPrinter ? "printer " : "preview ") << c.x << ", " << c.y;
         }
         target.drawn.clear();
         OutDrawPicture(empty, 1, 1, 2, 2);

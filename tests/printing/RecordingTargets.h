@@ -87,7 +87,10 @@ public:
         y += 1.2 * fontSize / 72;
         x = 0;
     }
-    void DrawLine(double x1, double y1, double x2, double y2) override { Record(Drawn::Line, u"", x1, y1, x2, y2); }
+    void DrawLine(double x1, double y1, double x2, double y2) override
+    {
+        Record(Drawn::Line, u"", x1, y1, x2, y2);
+    }
     void DrawBox(double bx, double by, double w, double h) override { Record(Drawn::Box, u"", bx, by, w, h); }
     void FillBox(double bx, double by, double w, double h, std::uint32_t fill) override
     {

@@ -23,7 +23,7 @@ namespace
 {
 
 constexpr double Pitch = 240.0 / 1440; // a 240-twip line
-constexpr double Offset = 0.25;         // the stand-in printer's margins
+constexpr double Offset = 0.25;        // the stand-in printer's margins
 
 std::u16string Marker(char16_t table, std::size_t cell)
 {
@@ -89,14 +89,14 @@ TEST(VerbSheetTest, EveryCellGoesToItsBlockLineAndColumn)
         const double top = 7.5 * (k - 1);
         expected.push_back({block.LeftHeading, 1, 1.05 + top * Pitch, true});
         for (int j = 1; j <= block.LeftLines; ++j)
-            expected.push_back(
-                {SimpleForms[static_cast<std::size_t>(block.FirstSimpleCell + j - 1)], 1, 1.05 + (top + j) * Pitch, false});
+            expected.push_back({SimpleForms[static_cast<std::size_t>(block.FirstSimpleCell + j - 1)], 1,
+                                1.05 + (top + j) * Pitch, false});
         if (block.RightHeading == nullptr)
             continue;
         expected.push_back({block.RightHeading, right, 1.05 + top * Pitch, true});
         for (int j = 1; j <= 6; ++j)
-            expected.push_back({CompoundForms[static_cast<std::size_t>(block.FirstCompoundCell + j - 1)], right,
-                                1.05 + (top + j) * Pitch, false});
+            expected.push_back({CompoundForms[static_cast<std::size_t>(block.FirstCompoundCell + j - 1)],
+                                right, 1.05 + (top + j) * Pitch, false});
     }
     ASSERT_EQ(expected.size(), 100u);
     for (std::size_t i = 0; i < expected.size(); ++i)
@@ -143,13 +143,20 @@ TEST(VerbSheetTest, EveryCellGoesToItsBlockLineAndColumn)
 TEST(VerbSheetTest, TheHeadingsAreTheSheetsOwnWrittenRight)
 {
     const std::vector<std::u16string> headings = {
-        u"Présent de l'Indicatif",  u"Passé Composé",
-        u"Imparfait de l'Indicatif", u"Plus-que-parfait de l'Indicatif",
-        u"Passé Simple",            u"Passé Antérieur",
-        u"Futur Simple",            u"Futur Antérieur",
-        u"Présent du Subjonctif",   u"Passé du Subjonctif",
-        u"Imparfait du Subjonctif", u"Plus-que-parfait du Subjonctif",
-        u"Conditionnel",            u"Conditionnel Passé",
+        u"Présent de l'Indicatif",
+        u"Passé Composé",
+        u"Imparfait de l'Indicatif",
+        u"Plus-que-parfait de l'Indicatif",
+        u"Passé Simple",
+        u"Passé Antérieur",
+        u"Futur Simple",
+        u"Futur Antérieur",
+        u"Présent du Subjonctif",
+        u"Passé du Subjonctif",
+        u"Imparfait du Subjonctif",
+        u"Plus-que-parfait du Subjonctif",
+        u"Conditionnel",
+        u"Conditionnel Passé",
         u"Participe Présent",
     };
     enginetest::EnsureLexiconLoaded();
@@ -170,12 +177,8 @@ TEST(VerbSheetTest, TheTitleIsTheInfinitiveInCapitalsAndPronominalWhenShownSo)
         int pronominal;
         std::u16string title;
     } const cases[] = {
-        {u"parler", 0, u"PARLER"},
-        {u"laver", 1, u"SE LAVER"},
-        {u"écrier", 1, u"S'ÉCRIER"},
-        {u"aller", 1, u"S'EN ALLER"},
-        {u"gésir", 0, u"GÉSIR"},
-        {u"céder", 0, u"CÉDER"},
+        {u"parler", 0, u"PARLER"},    {u"laver", 1, u"SE LAVER"}, {u"écrier", 1, u"S'ÉCRIER"},
+        {u"aller", 1, u"S'EN ALLER"}, {u"gésir", 0, u"GÉSIR"},    {u"céder", 0, u"CÉDER"},
     };
     for (const Case& c : cases)
     {
