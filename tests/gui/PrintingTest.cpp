@@ -20,6 +20,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <regex>
 #include <sstream>
 
 using namespace mainfrmtest;
@@ -32,10 +33,12 @@ std::filesystem::path PdfPath(const char* name)
     return TestFolder() / name;
 }
 
-// The text of a PDF file as pdftotext reads it, in reading order.
-std::string PdfText(const std::filesystem::path& pdf)
+// The text of a PDF file as pdftotext reads it, in reading order; with bbox, as words with
+// their boxes in points from the page's top-left corner.
+std::string PdfText(const std::filesystem::path& pdf, bool bbox = false)
 {
-    const std::string command = "pdftotext -enc UTF-8 '" + pdf.string() + "' -";
+    const std::string command =
+        std::string("pdftotext -enc UTF-8 ") + (bbox ? "-bbox " : "") + "'" + pdf.string() + "' -";
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
     if (!pipe)
         return {};
@@ -57,6 +60,7 @@ protected:
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(QString());
         printer.setPageSize(QPageSize(QPageSize::Letter));
+        printer.setPageMargins(QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
     }
 
     // Chooses a PDF file on Letter paper through the main window's Printer Setup.
@@ -125,6 +129,8 @@ TEST_F(PrintingTest, TheSheetPrintedToAPdfFileReadsBackInOrder)
 {
     const auto pdf = PdfPath("parler.pdf");
     PrintToFile(pdf);
+    // Unequal margins: the sheet is still placed from the paper's corner.
+    platform::ProgramPrinter().setPageMargins(QMarginsF(0.5, 0.3, 0.2, 0.4), QPageLayout::Inch);
     Pick(u"parler");
     Command(*window, "mnuprintverb").trigger();
 
@@ -142,6 +148,23 @@ TEST_F(PrintingTest, TheSheetPrintedToAPdfFileReadsBackInOrder)
     }
     EXPECT_NE(text.find("j'ai parlé"), std::string::npos);
     EXPECT_NE(text.find("Plus-que-parfait du Subjonctif"), std::string::npos);
+
+    // Measured on the paper, not the printable area: the title centred on 8.5 inches with its
+    // top at 0.6 inch, the first heading 1 inch from the left edge.
+    const std::string words = PdfText(pdf, true);
+    const auto box = [&](const std::string& word) {
+        const std::regex pattern("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+                                 "yMax=\"[0-9.]+\">" +
+                                 word + "</word>");
+        std::smatch match;
+        EXPECT_TRUE(std::regex_search(words, match, pattern)) << word;
+        return match.empty() ? std::array<double, 3>{}
+                             : std::array<double, 3>{std::stod(match[1]), std::stod(match[2]), std::stod(match[3])};
+    };
+    const auto title = box("PARLER");
+    EXPECT_NEAR((title[0] + title[2]) / 2, 4.25 * 72, 2);
+    EXPECT_NEAR(title[1], 0.6 * 72, 3);
+    EXPECT_NEAR(box("Présent")[0], 72, 2) << "the first heading, at the left column";
 
     // Printing neither opens the preview nor hides the main window, and leaves the arrow.
     EXPECT_TRUE(window->isVisible());
