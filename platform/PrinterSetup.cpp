@@ -130,10 +130,17 @@ PrinterSetupDialog::PrinterSetupDialog(QPrinter& printer, QWidget* owner) : QDia
     paper_->setObjectName(QStringLiteral("Paper"));
     for (const Paper& paper : Papers)
         paper_->addItem(ToQString(paper.name));
+    // A paper the list does not offer is shown by its own name, and choosing it keeps it.
     const QPageSize current = printer.pageLayout().pageSize();
-    for (std::size_t i = 0; i < Papers.size(); ++i)
-        if (current.id() == Papers[i].id)
-            paper_->setCurrentIndex(static_cast<int>(i));
+    const auto listed = std::find_if(Papers.begin(), Papers.end(),
+                                     [&](const Paper& paper) { return paper.id == current.id(); });
+    if (listed != Papers.end())
+        paper_->setCurrentIndex(static_cast<int>(listed - Papers.begin()));
+    else
+    {
+        paper_->insertItem(0, current.name());
+        paper_->setCurrentIndex(0);
+    }
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     ok_ = buttons->button(QDialogButtonBox::Ok);

@@ -20,8 +20,8 @@ namespace platform
 // with no file when none is installed. Never destroyed.
 QPrinter& ProgramPrinter();
 
-// What the set-up dialog chooses. An empty printer name means the PDF file; an empty paper
-// name keeps the paper.
+// What the set-up dialog chooses. An empty printer name means the PDF file; a paper name that
+// is not one of PaperNames() keeps the paper.
 struct PrinterChoice
 {
     std::u16string PrinterName;

@@ -158,8 +158,9 @@ TEST_F(PrintingTest, TheSheetPrintedToAPdfFileReadsBackInOrder)
                                  word + "</word>");
         std::smatch match;
         EXPECT_TRUE(std::regex_search(words, match, pattern)) << word;
-        return match.empty() ? std::array<double, 3>{}
-                             : std::array<double, 3>{std::stod(match[1]), std::stod(match[2]), std::stod(match[3])};
+        return match.empty()
+                   ? std::array<double, 3>{}
+                   : std::array<double, 3>{std::stod(match[1]), std::stod(match[2]), std::stod(match[3])};
     };
     const auto title = box("PARLER");
     EXPECT_NEAR((title[0] + title[2]) / 2, 4.25 * 72, 2);
@@ -259,7 +260,7 @@ TEST_F(PrintingTest, TheSetupDialogChoosesAPdfFileAndPaperAndDoesNotPrint)
     auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("PdfFile"));
     auto* paper = dialog.findChild<QComboBox*>(QStringLiteral("Paper"));
     ASSERT_TRUE(destination && file && paper);
-    EXPECT_EQ(destination->currentText(), QStringLiteral("PDF file")) << "no printer is installed here";
+    EXPECT_EQ(destination->currentText(), QStringLiteral("PDF file")) << "the printer prints to a file";
     EXPECT_EQ(paper->currentText(), QStringLiteral("Letter"));
     EXPECT_FALSE(ok->isEnabled()) << "a PDF file needs a name";
 
@@ -276,6 +277,12 @@ TEST_F(PrintingTest, TheSetupDialogChoosesAPdfFileAndPaperAndDoesNotPrint)
     EXPECT_EQ(printer.outputFileName().toStdString(), pdf.string());
     EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A4);
     EXPECT_FALSE(std::filesystem::exists(pdf));
+
+    // A paper the list does not offer is kept when the dialog is confirmed as it opens.
+    printer.setPageSize(QPageSize(QPageSize::B5));
+    const platform::PrinterSetupDialog again(printer, nullptr);
+    platform::ApplyPrinterChoice(printer, again.Choice());
+    EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::B5);
 }
 
 TEST_F(PrintingTest, ThePreviewTakesTheMainWindowsPlaceAndGivesItBack)
