@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPageSize>
@@ -148,9 +149,12 @@ PrinterSetupDialog::PrinterSetupDialog(QPrinter& printer, QWidget* owner) : QDia
     ok_->setText(QStringLiteral("OK"));
     buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("Cancel"));
 
+    file_->setMinimumWidth(file_->fontMetrics().horizontalAdvance(file_->placeholderText()) + 16);
+    auto* fileLabel = new QLabel(QStringLiteral("&File:"), this);
+    fileLabel->setBuddy(file_);
     auto* form = new QFormLayout(this);
     form->addRow(QStringLiteral("&Printer:"), destination_);
-    form->addRow(QStringLiteral("&File:"), fileRow);
+    form->addRow(fileLabel, fileRow);
     form->addRow(QStringLiteral("P&aper:"), paper_);
     form->addRow(buttons);
 
