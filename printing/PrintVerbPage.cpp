@@ -59,11 +59,12 @@ void PrintVerbPage()
     platform::YieldToEventLoop();
     try
     {
-        PrinterTarget& printer = ProgramPrinterDevice();
-        PrinterTarget& layerPrinter = ThePrinter() != nullptr ? *ThePrinter() : printer;
-        OutBeginDoc(OutputToPrinter ? nullptr : PreviewPagePicture, OutputToPrinter,
-                    layerPrinter.PaperWidthTwips(), layerPrinter.PaperHeightTwips());
-        DrawVerbSheet(layerPrinter.PaperWidthTwips() / 1440, MeasureLinePitch());
+        // The program's printer unless another was made the layer's.
+        ProgramPrinterDevice();
+        const PrinterTarget& printer = *ThePrinter();
+        OutBeginDoc(OutputToPrinter ? nullptr : PreviewPagePicture, OutputToPrinter, printer.PaperWidthTwips(),
+                    printer.PaperHeightTwips());
+        DrawVerbSheet(printer.PaperWidthTwips() / 1440, MeasureLinePitch());
         OutEndDoc();
     }
     catch (const PrinterError&)
