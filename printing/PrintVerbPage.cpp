@@ -62,8 +62,8 @@ void PrintVerbPage()
         // The program's printer unless another was made the layer's.
         ProgramPrinterDevice();
         const PrinterTarget& printer = *ThePrinter();
-        OutBeginDoc(OutputToPrinter ? nullptr : PreviewPagePicture, OutputToPrinter, printer.PaperWidthTwips(),
-                    printer.PaperHeightTwips());
+        OutBeginDoc(OutputToPrinter ? nullptr : PreviewPagePicture, OutputToPrinter,
+                    printer.PaperWidthTwips(), printer.PaperHeightTwips());
         DrawVerbSheet(printer.PaperWidthTwips() / 1440, MeasureLinePitch());
         OutEndDoc();
     }
