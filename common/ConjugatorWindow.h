@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+class QPixmap;
+
 namespace platform
 {
 class Form;
@@ -32,6 +34,9 @@ public:
 
     // The hidden surface that measures text in the table font.
     virtual platform::PictureBox& MeasuringSurface() = 0;
+
+    // The picture of the main window's print button, side × side pixels, for the preview's.
+    virtual QPixmap PrintButtonPicture(int side) const = 0;
 };
 
 // The main window of the running conjugator; nullptr when there is none (the drill, core tests).

@@ -23,6 +23,7 @@
 #include "platform/EventLoop.h"
 #include "platform/Text.h"
 #include "platform/Twips.h"
+#include "printing/PrintVerbPage.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -276,9 +277,15 @@ void MainFrm::BuildToolStrip(QWidget* body)
     SSRibbon1->setToolTip(QStringLiteral("Print Verb"));
     SSRibbon2->setToolTip(QStringLiteral("Verb Search"));
     SSRibbon3->setToolTip(QStringLiteral("Pronominal"));
-    // Printing and the search come with their own windows; until then their buttons are off.
-    SSRibbon1->setEnabled(false);
+    // The search comes with its own windows; until then its button is off.
     SSRibbon2->setEnabled(false);
+    // Raising the button by code clicks it again; only the press prints.
+    SSRibbon1->onClick = [this](bool down) {
+        if (!down)
+            return;
+        printing::PrintCurrentVerb();
+        SSRibbon1->SetValue(false);
+    };
 
     SSRibbon3->onClick = [this](bool) { TogglePronominal(); };
     SSRibbon4->onClick = [this](bool down) { ChooseFirstAlternative(down); };
@@ -310,6 +317,11 @@ void MainFrm::BuildToolStrip(QWidget* body)
     // The menu's shortcuts must reach the menu while the verb box has the focus.
     Combo1_->installEventFilter(this);
     Combo1_->lineEdit()->installEventFilter(this);
+}
+
+QPixmap MainFrm::PrintButtonPicture(int side) const
+{
+    return conjugator::PrintButtonPicture(side);
 }
 
 void MainFrm::BuildTenseDisplay(QWidget* body)
@@ -395,7 +407,9 @@ void MainFrm::BuildMenus()
     mnufile->setObjectName(QStringLiteral("mnufile"));
     command(mnufile, mnuprintverb, "mnuprintverb", QStringLiteral("&Print Verb"),
             QKeySequence(Qt::CTRL | Qt::Key_P), nullptr);
+    connect(mnuprintverb, &QAction::triggered, this, [] { printing::PrintCurrentVerb(); });
     command(mnufile, mnuprintpreview, "mnuprintpreview", QStringLiteral("Print Pre&view"), none, nullptr);
+    connect(mnuprintpreview, &QAction::triggered, this, [] { printing::OpenPrintPreview(); });
     command(mnufile, mnuprintersetup, "mnuprintersetup", QStringLiteral("Printer &Setup"), none,
             &MainFrm::ChoosePrinter);
     mnufile->addSeparator()->setObjectName(QStringLiteral("mnunull1"));
@@ -445,9 +459,8 @@ void MainFrm::BuildMenus()
     command(mnuhelp, mnuabout, "mnuabout", QStringLiteral("&About"), none, nullptr);
     connect(mnuabout, &QAction::triggered, this, [this] { common::ShowAbout(*this); });
 
-    // Printing, its preview and the search come with their own windows; until then their
-    // commands are off.
-    for (QAction* later : {mnuprintverb, mnuprintpreview, mnusearchresults, mnuverbsearch})
+    // The search comes with its own windows; until then its commands are off.
+    for (QAction* later : {mnusearchresults, mnuverbsearch})
         later->setEnabled(false);
 }
 

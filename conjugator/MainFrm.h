@@ -69,6 +69,7 @@ public:
     void OpenVerb(std::u16string_view infinitive) override;
     void RedrawCurrentVerb() override;
     platform::PictureBox& MeasuringSurface() override { return *Picture3_; }
+    QPixmap PrintButtonPicture(int side) const override;
 
 protected:
     void OnLoad() override { PrepareMainWindow(); }

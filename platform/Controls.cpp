@@ -161,21 +161,6 @@ void ComboBox::RaiseChange()
         onChange();
 }
 
-namespace
-{
-
-// A drawing surface of the given size in device-independent pixels, at the screen's pixel ratio,
-// so that text drawn on it is as sharp as the widgets beside it.
-QImage SurfaceImage(const QSize& size, qreal ratio, const QColor& ground)
-{
-    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    image.fill(ground);
-    return image;
-}
-
-} // namespace
-
 PictureBox::PictureBox(QWidget* parent, const QString& name) : QWidget(parent), backColor_(palette().window().color())
 {
     setObjectName(name);
@@ -189,8 +174,17 @@ void PictureBox::SetBackColor(const QColor& color)
 
 void PictureBox::Cls()
 {
-    image_ = SurfaceImage(size().expandedTo(QSize(1, 1)), devicePixelRatioF(), backColor_);
+    // The drawing has the screen's own pixels, so text stays sharp on a scaled display; a very
+    // large surface (a page zoomed far in) keeps one pixel a point to bound its memory.
+    const QSize logical = size().expandedTo(QSize(1, 1));
+    const qreal screenRatio = devicePixelRatioF();
+    const double pixels = double(logical.width()) * logical.height() * screenRatio * screenRatio;
+    const qreal ratio = pixels > 16.0 * 1024 * 1024 ? 1.0 : screenRatio;
+    image_ = QImage(logical * ratio, QImage::Format_ARGB32_Premultiplied);
+    image_.setDevicePixelRatio(ratio);
+    image_.fill(backColor_);
     drawn_.clear();
+    drawnLines_.clear();
     currentX = 0;
     currentY = 0;
     update();
@@ -216,12 +210,36 @@ void PictureBox::Print(const QString& text)
         QPainter painter(&image_);
         painter.setFont(font());
         painter.setPen(foreColor);
-        const QFontMetrics metrics(font());
-        painter.drawText(QPoint(TwipsToPixelsX(currentX), TwipsToPixelsY(currentY) + metrics.ascent()), text);
+        // Fractions of a pixel are kept, so that evenly spaced lines stay evenly spaced on a
+        // scaled display or a scaled page.
+        const QFontMetricsF metrics(font());
+        painter.drawText(QPointF(currentX / TwipsPerPixelX(), currentY / TwipsPerPixelY() + metrics.ascent()),
+                         text);
     }
     drawn_.push_back({text, currentX, currentY, font().bold(), foreColor});
     currentY += TextHeight(text);
     currentX = 0;
+    update();
+}
+
+void PictureBox::Line(double x1, double y1, double x2, double y2)
+{
+    Paint([&](QPainter& painter) {
+        painter.setPen(foreColor);
+        painter.drawLine(QPointF(x1 / TwipsPerPixelX(), y1 / TwipsPerPixelY()),
+                         QPointF(x2 / TwipsPerPixelX(), y2 / TwipsPerPixelY()));
+    });
+    drawnLines_.push_back({x1, y1, x2, y2, foreColor});
+}
+
+void PictureBox::Paint(const std::function<void(QPainter&)>& paint)
+{
+    if (image_.isNull())
+        Cls();
+    {
+        QPainter painter(&image_);
+        paint(painter);
+    }
     update();
 }
 
@@ -237,10 +255,13 @@ void PictureBox::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     // Keep the drawing when the surface grows.
-    const QSize kept = image_.deviceIndependentSize().toSize();
-    if (image_.isNull() || (kept.width() >= width() && kept.height() >= height()))
+    const QSize drawn = image_.deviceIndependentSize().toSize();
+    if (image_.isNull() || (drawn.width() >= width() && drawn.height() >= height()))
         return;
-    QImage larger = SurfaceImage(kept.expandedTo(size()), image_.devicePixelRatio(), backColor_);
+    const qreal ratio = image_.devicePixelRatio();
+    QImage larger(drawn.expandedTo(size()) * ratio, QImage::Format_ARGB32_Premultiplied);
+    larger.setDevicePixelRatio(ratio);
+    larger.fill(backColor_);
     QPainter(&larger).drawImage(0, 0, image_);
     image_ = larger;
 }

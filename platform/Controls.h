@@ -11,6 +11,9 @@
 #include <QWidget>
 
 #include <functional>
+#include <vector>
+
+class QPainter;
 
 namespace platform
 {
@@ -90,6 +93,11 @@ public:
     double currentY = 0;
     QColor foreColor = Qt::black;
 
+    // A line in the fore colour between two twip points.
+    void Line(double x1, double y1, double x2, double y2);
+    // Paints on the picture's drawing in pixels: boxes, circles, images.
+    void Paint(const std::function<void(QPainter&)>& paint);
+
     void SetBackColor(const QColor& color);
     // Everything drawn since the last Cls, for tests: the texts in drawing order with their
     // twip positions.
@@ -101,6 +109,12 @@ public:
         QColor color;
     };
     const std::vector<DrawnText>& Drawn() const { return drawn_; }
+    struct DrawnLine
+    {
+        double x1, y1, x2, y2;
+        QColor color;
+    };
+    const std::vector<DrawnLine>& DrawnLines() const { return drawnLines_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -110,6 +124,7 @@ private:
     QImage image_;
     QColor backColor_;
     std::vector<DrawnText> drawn_;
+    std::vector<DrawnLine> drawnLines_;
 };
 
 // A scroll bar that keeps Change (value set, arrow or page click, thumb released) apart from

@@ -2,7 +2,7 @@
 #include "platform/Dialogs.h"
 
 #include "platform/OldFonts.h"
-
+#include "platform/PrinterSetup.h"
 #include "platform/Text.h"
 
 #include <QApplication>
@@ -11,8 +11,6 @@
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QUrl>
 
 #include <optional>
@@ -27,7 +25,7 @@ bool Scripted = false;
 std::deque<MessageAnswer> MessageAnswers;
 std::deque<script::FontAnswer> FontAnswers;
 std::deque<std::pair<bool, std::uint32_t>> ColorAnswers;
-std::deque<bool> PrinterSetupAnswers;
+std::deque<script::PrinterSetupAnswer> PrinterSetupAnswers;
 bool ScriptedHelpViewer = true;
 std::vector<ShownMessage> ShownMessages;
 std::vector<HelpCall> HelpCallsMade;
@@ -154,10 +152,18 @@ bool ChooseColor(std::uint32_t& color)
 bool ShowPrinterSetup()
 {
     if (Scripted)
-        return TakeNext(PrinterSetupAnswers).value_or(false);
-    QPrinter printer;
-    QPrintDialog dialog(&printer, ActiveWindow());
-    return dialog.exec() == QDialog::Accepted;
+    {
+        const auto answer = TakeNext(PrinterSetupAnswers);
+        if (!answer || !answer->accepted)
+            return false;
+        ApplyPrinterChoice(ProgramPrinter(), {answer->printerName, answer->pdfFile, answer->paperName});
+        return true;
+    }
+    PrinterSetupDialog dialog(ProgramPrinter(), ActiveWindow());
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    ApplyPrinterChoice(ProgramPrinter(), dialog.Choice());
+    return true;
 }
 
 void ShowHelp(const std::filesystem::path& file, HelpCommand command, int topic)
@@ -211,7 +217,12 @@ void NextColorAnswer(bool accepted, std::uint32_t color)
 
 void NextPrinterSetupAnswer(bool accepted)
 {
-    PrinterSetupAnswers.push_back(accepted);
+    PrinterSetupAnswers.push_back({accepted, {}, {}, {}});
+}
+
+void NextPrinterSetupAnswer(PrinterSetupAnswer answer)
+{
+    PrinterSetupAnswers.push_back(std::move(answer));
 }
 
 std::vector<ShownMessage>& Messages()

@@ -59,7 +59,8 @@ QFont FontDialogStart(const std::u16string& name, double size);
 // The colour dialog, colours as 0xBBGGRR.
 bool ChooseColor(std::uint32_t& color);
 
-// The printer set-up dialog; false when there is no printer or the user cancelled.
+// The printer set-up dialog: chooses the program's printer (or a PDF file) and its paper, and
+// prints nothing. False when the user cancelled.
 bool ShowPrinterSetup();
 
 // Help calls: the contents, the keyword search, or one topic by number.
@@ -101,6 +102,16 @@ void NextColorAnswer(bool accepted, std::uint32_t color);
 void NextPrinterSetupAnswer(bool accepted);
 // Whether the desktop has a viewer for an existing help file (it has, until a test says not).
 void SetHelpViewerAvailable(bool available);
+// An accepted answer that also chooses: a printer by name, or (with no name) a PDF file, and a
+// paper name of PaperNames(); empty fields keep what the printer has.
+struct PrinterSetupAnswer
+{
+    bool accepted;
+    std::u16string printerName;
+    std::filesystem::path pdfFile;
+    std::u16string paperName;
+};
+void NextPrinterSetupAnswer(PrinterSetupAnswer answer);
 
 // What was shown, oldest first.
 std::vector<ShownMessage>& Messages();

@@ -2,7 +2,7 @@
 # Installs what building and testing need on Debian 12, skipping what is already there.
 set -euo pipefail
 
-packages=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev fonts-liberation2 xvfb xauth)
+packages=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev fonts-liberation2 xvfb xauth poppler-utils)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -191,17 +191,16 @@ TEST_F(MainFrmMenusTest, MenuLettersReachTheirCommands)
 
 TEST_F(MainFrmMenusTest, CommandsThatAreOffDoNothingByAnyKey)
 {
-    // Printing, its preview and the search have no window in this build: their commands are
-    // off, and neither their letters nor their control keys run anything. Ctrl+R on a live
-    // command would at least say that there are no results.
+    // The search has no window in this build: its commands are off, and neither their letters
+    // nor their control keys run anything. Ctrl+R on a live command would at least say that
+    // there are no results.
     PickFromList(u"chanter");
     const QWidgetList before = QApplication::topLevelWidgets();
     QLineEdit* edit = window->Combo1().lineEdit();
-    for (Qt::Key key : {Qt::Key_P, Qt::Key_R, Qt::Key_S})
+    for (Qt::Key key : {Qt::Key_R, Qt::Key_S})
         QTest::keyClick(edit, key, Qt::ControlModifier);
-    PressMenuKeys(Qt::Key_F, {Qt::Key_P});
-    PressMenuKeys(Qt::Key_F, {Qt::Key_V});
     PressMenuKeys(Qt::Key_V, {Qt::Key_R});
+    PressMenuKeys(Qt::Key_V, {Qt::Key_S});
 
     EXPECT_TRUE(platform::script::Messages().empty());
     EXPECT_TRUE(platform::script::HelpCalls().empty());

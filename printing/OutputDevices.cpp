@@ -1,0 +1,415 @@
+// The printer and preview devices of the printing layer, on Qt.
+#include "printing/OutputDevices.h"
+
+#include "platform/Controls.h"
+#include "platform/OldFonts.h"
+#include "platform/PrinterSetup.h"
+#include "platform/Text.h"
+#include "platform/Twips.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace printing
+{
+
+namespace
+{
+
+QFont FontOf(const std::u16string& name, double points, bool bold)
+{
+    return platform::OldFont(platform::ToQString(name), points, bold);
+}
+
+QImage ImageOf(const PageImage& image)
+{
+    QImage converted(image.Width, image.Height, QImage::Format_RGB32);
+    for (int row = 0; row < image.Height; ++row)
+        for (int column = 0; column < image.Width; ++column)
+        {
+            const std::uint32_t bgr = image.Pixels[static_cast<std::size_t>(row * image.Width + column)];
+            converted.setPixel(column, row, qRgb(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF));
+        }
+    return converted;
+}
+
+// The file a PDF job writes: the name's target when the name is a symbolic link.
+std::filesystem::path PdfTarget(const QString& name)
+{
+    std::error_code error;
+    const std::filesystem::path path = name.toStdString();
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(path, error);
+    return error ? path : resolved;
+}
+
+} // namespace
+
+PrinterDevice::PrinterDevice(QPrinter& printer) : printer_(printer) {}
+
+QFont PrinterDevice::CurrentFont() const
+{
+    return FontOf(fontName_, fontSize_, bold_);
+}
+
+void PrinterDevice::SetFontName(const std::u16string& name)
+{
+    if (name.empty())
+        throw PrinterError("no font name");
+    fontName_ = name;
+}
+
+void PrinterDevice::SetFontSize(double points)
+{
+    fontSize_ = points;
+}
+
+void PrinterDevice::SetBold(bool bold)
+{
+    bold_ = bold;
+}
+
+double PrinterDevice::TextWidth(const std::u16string& text) const
+{
+    const QFontMetricsF metrics(CurrentFont(), &printer_);
+    return metrics.horizontalAdvance(platform::ToQString(text)) / printer_.resolution();
+}
+
+void PrinterDevice::Record(Step step)
+{
+    if (!recording_)
+        throw PrinterError("no print job");
+    pages_.back().push_back(std::move(step));
+}
+
+void PrinterDevice::Print(const std::u16string& text)
+{
+    const QFont font = CurrentFont();
+    const QFontMetricsF metrics(font, &printer_);
+    const double dpi = printer_.resolution();
+    const double x = currentX_;
+    const double baseline = currentY_ + metrics.ascent() / dpi;
+    const QColor color = platform::OldColor(foreColor_);
+    Record([font, color, x, baseline, line = platform::ToQString(text)](QPainter& painter, double dots) {
+        painter.setFont(font);
+        painter.setPen(color);
+        painter.drawText(QPointF(x * dots, baseline * dots), line);
+    });
+    currentY_ += metrics.height() / dpi;
+    currentX_ = 0;
+}
+
+void PrinterDevice::DrawLine(double x1, double y1, double x2, double y2)
+{
+    const QColor color = platform::OldColor(foreColor_);
+    Record([=](QPainter& painter, double dots) {
+        painter.setPen(QPen(color, dots / 144)); // half a point
+        painter.drawLine(QPointF(x1 * dots, y1 * dots), QPointF(x2 * dots, y2 * dots));
+    });
+}
+
+void PrinterDevice::DrawBox(double x, double y, double width, double height)
+{
+    const QColor color = platform::OldColor(foreColor_);
+    Record([=](QPainter& painter, double dots) {
+        painter.setPen(QPen(color, dots / 144));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(x * dots, y * dots, width * dots, height * dots));
+    });
+}
+
+void PrinterDevice::FillBox(double x, double y, double width, double height, std::uint32_t fill)
+{
+    const QColor color = platform::OldColor(fill);
+    Record([=](QPainter& painter, double dots) {
+        painter.setPen(QPen(color, dots / 144));
+        painter.setBrush(color);
+        painter.drawRect(QRectF(x * dots, y * dots, width * dots, height * dots));
+    });
+}
+
+void PrinterDevice::DrawCircle(double x, double y, double radius)
+{
+    const QColor color = platform::OldColor(foreColor_);
+    Record([=](QPainter& painter, double dots) {
+        painter.setPen(QPen(color, dots / 144));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(QPointF(x * dots, y * dots), radius * dots, radius * dots);
+    });
+}
+
+void PrinterDevice::DrawPicture(const PageImage& image, double x, double y, double width, double height)
+{
+    Record([=, picture = ImageOf(image)](QPainter& painter, double dots) {
+        painter.drawImage(QRectF(x * dots, y * dots, width * dots, height * dots), picture);
+    });
+}
+
+double PrinterDevice::PaperWidthTwips() const
+{
+    return printer_.pageLayout().fullRect(QPageLayout::Inch).width() * 1440;
+}
+
+double PrinterDevice::PaperHeightTwips() const
+{
+    return printer_.pageLayout().fullRect(QPageLayout::Inch).height() * 1440;
+}
+
+double PrinterDevice::PrintableWidthInches() const
+{
+    return printer_.pageLayout().paintRect(QPageLayout::Inch).width();
+}
+
+double PrinterDevice::PrintableHeightInches() const
+{
+    return printer_.pageLayout().paintRect(QPageLayout::Inch).height();
+}
+
+void PrinterDevice::BeginJob()
+{
+    // Nothing to print to: no printer installed or chosen, and no file named.
+    if (printer_.outputFormat() == QPrinter::PdfFormat ? printer_.outputFileName().isEmpty()
+                                                       : !printer_.isValid())
+        throw PrinterError("no printer and no file");
+    pages_.assign(1, {});
+    recording_ = true;
+}
+
+void PrinterDevice::NewPage()
+{
+    if (!recording_)
+        throw PrinterError("no print job");
+    pages_.emplace_back();
+}
+
+void PrinterDevice::EndJob()
+{
+    if (!recording_)
+        throw PrinterError("no print job");
+    recording_ = false;
+    Play();
+}
+
+void PrinterDevice::AbortJob()
+{
+    recording_ = false;
+    pages_.clear();
+}
+
+void PrinterDevice::Play()
+{
+    const std::vector<std::vector<Step>> pages = std::move(pages_);
+    pages_.clear();
+
+    const bool toFile = printer_.outputFormat() == QPrinter::PdfFormat;
+    const QString name = printer_.outputFileName();
+    std::filesystem::path target, partial;
+    if (toFile)
+    {
+        target = PdfTarget(name);
+        // A file the user may not write is left alone.
+        const QFileInfo existing(QString::fromStdString(target.string()));
+        if (existing.exists() && !existing.isWritable())
+            throw PrinterError("the file is read-only");
+        partial = target.parent_path() / ("." + target.filename().string() + ".part" +
+                                          std::to_string(QCoreApplication::applicationPid()));
+        printer_.setOutputFileName(QString::fromStdString(partial.string()));
+    }
+
+    // The layer's positions take the unprintable margins as equal; the printer's origin is the
+    // corner of its real printable area, so the page is moved by the difference.
+    const QPageLayout layout = printer_.pageLayout();
+    const QRectF paper = layout.fullRect(QPageLayout::Inch);
+    const QRectF printable = layout.paintRect(QPageLayout::Inch);
+    const double shiftX = (paper.width() - printable.width()) / 2 - printable.left();
+    const double shiftY = (paper.height() - printable.height()) / 2 - printable.top();
+
+    QPainter painter;
+    bool done = painter.begin(&printer_);
+    if (done)
+    {
+        const double dots = printer_.resolution();
+        for (std::size_t page = 0; page < pages.size() && done; ++page)
+        {
+            if (page > 0)
+                done = printer_.newPage();
+            painter.save();
+            painter.translate(shiftX * dots, shiftY * dots);
+            for (const Step& step : pages[page])
+                step(painter, dots);
+            painter.restore();
+        }
+        done = painter.end() && done;
+    }
+
+    if (toFile)
+    {
+        printer_.setOutputFileName(name);
+        std::error_code error;
+        if (done)
+            std::filesystem::rename(partial, target, error);
+        if (!done || error)
+        {
+            std::filesystem::remove(partial, error);
+            done = false;
+        }
+    }
+    if (!done)
+        throw PrinterError("the printer refused the page");
+}
+
+PreviewSurface::PreviewSurface(platform::PictureBox& picture) : picture_(picture)
+{
+    ApplyFont();
+}
+
+void PreviewSurface::ApplyFont()
+{
+    picture_.setFont(FontOf(fontName_, fontSize_, bold_));
+}
+
+void PreviewSurface::SetFontName(const std::u16string& name)
+{
+    if (name.empty())
+        throw PrinterError("no font name");
+    fontName_ = name;
+    ApplyFont();
+}
+
+void PreviewSurface::SetFontSize(double points)
+{
+    fontSize_ = points;
+    ApplyFont();
+}
+
+void PreviewSurface::SetBold(bool bold)
+{
+    bold_ = bold;
+    ApplyFont();
+}
+
+void PreviewSurface::SetForeColor(std::uint32_t color)
+{
+    foreColor_ = color;
+    picture_.foreColor = platform::OldColor(color);
+}
+
+void PreviewSurface::SetCurrentX(double x)
+{
+    picture_.currentX = TwipsX(x);
+}
+
+void PreviewSurface::SetCurrentY(double y)
+{
+    picture_.currentY = TwipsY(y);
+}
+
+double PreviewSurface::TextWidth(const std::u16string& text) const
+{
+    // A picture without area has no scale; nothing on it has a width.
+    if (!(twipsPerInchX_ > 0))
+        return 0;
+    return picture_.TextWidth(platform::ToQString(text)) / twipsPerInchX_;
+}
+
+void PreviewSurface::Print(const std::u16string& text)
+{
+    picture_.Print(platform::ToQString(text));
+}
+
+void PreviewSurface::DrawLine(double x1, double y1, double x2, double y2)
+{
+    picture_.Line(TwipsX(x1), TwipsY(y1), TwipsX(x2), TwipsY(y2));
+}
+
+namespace
+{
+
+QRectF PixelRect(double leftTwips, double topTwips, double widthTwips, double heightTwips)
+{
+    return QRectF(platform::TwipsToPixelsX(leftTwips), platform::TwipsToPixelsY(topTwips),
+                  platform::TwipsToPixelsX(widthTwips), platform::TwipsToPixelsY(heightTwips));
+}
+
+} // namespace
+
+void PreviewSurface::DrawBox(double x, double y, double width, double height)
+{
+    const QRectF rect = PixelRect(TwipsX(x), TwipsY(y), TwipsX(width), TwipsY(height));
+    const QColor color = picture_.foreColor;
+    picture_.Paint([&](QPainter& painter) {
+        painter.setPen(color);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect);
+    });
+}
+
+void PreviewSurface::FillBox(double x, double y, double width, double height, std::uint32_t fill)
+{
+    const QRectF rect = PixelRect(TwipsX(x), TwipsY(y), TwipsX(width), TwipsY(height));
+    const QColor color = platform::OldColor(fill);
+    picture_.Paint([&](QPainter& painter) {
+        painter.setPen(color);
+        painter.setBrush(color);
+        painter.drawRect(rect);
+    });
+}
+
+void PreviewSurface::DrawCircle(double x, double y, double radius)
+{
+    const QPointF centre(platform::TwipsToPixelsX(TwipsX(x)), platform::TwipsToPixelsY(TwipsY(y)));
+    const double rx = platform::TwipsToPixelsX(TwipsX(radius));
+    const double ry = platform::TwipsToPixelsY(TwipsY(radius));
+    const QColor color = picture_.foreColor;
+    picture_.Paint([&](QPainter& painter) {
+        painter.setPen(color);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(centre, rx, ry);
+    });
+}
+
+void PreviewSurface::DrawPicture(const PageImage& image, double x, double y, double width, double height)
+{
+    const QRectF rect = PixelRect(TwipsX(x), TwipsY(y), TwipsX(width), TwipsY(height));
+    const QImage picture = ImageOf(image);
+    picture_.Paint([&](QPainter& painter) { painter.drawImage(rect, picture); });
+}
+
+double PreviewSurface::WidthInches() const
+{
+    return platform::PixelsToTwipsX(picture_.width()) / 1440;
+}
+
+double PreviewSurface::HeightInches() const
+{
+    return platform::PixelsToTwipsY(picture_.height()) / 1440;
+}
+
+void PreviewSurface::SetPageScale(double pageWidthInches, double pageHeightInches)
+{
+    twipsPerInchX_ = platform::PixelsToTwipsX(picture_.width()) / pageWidthInches;
+    twipsPerInchY_ = platform::PixelsToTwipsY(picture_.height()) / pageHeightInches;
+}
+
+void PreviewSurface::Clear()
+{
+    picture_.Cls();
+}
+
+PrinterDevice& ProgramPrinterDevice()
+{
+    static PrinterDevice* const device = new PrinterDevice(platform::ProgramPrinter());
+    if (ThePrinter() == nullptr)
+        SetPrinter(device);
+    return *device;
+}
+
+} // namespace printing

@@ -1,0 +1,101 @@
+// Printing the verb sheet: the hourglass, the document on the chosen target, the line pitch
+// measured on the main window, and the one message when the printer fails.
+#include "printing/PrintVerbPage.h"
+
+#include "common/ConjugatorWindow.h"
+#include "common/ResourceStrings.h"
+#include "conjugation/EngineState.h"
+#include "platform/Controls.h"
+#include "platform/Dialogs.h"
+#include "platform/EventLoop.h"
+#include "platform/Form.h"
+#include "platform/OldFonts.h"
+#include "platform/Text.h"
+#include "printing/OutputDevices.h"
+#include "printing/PrintOutput.h"
+#include "printing/PrinterFrm.h"
+#include "printing/VerbSheet.h"
+
+namespace printing
+{
+
+namespace
+{
+
+PreviewTargetSurface* PreviewPagePicture = nullptr;
+
+void SetMainWindowCursor(Qt::CursorShape shape)
+{
+    if (common::ConjugatorWindow* main = common::TheConjugatorWindow())
+        main->Window().setCursor(shape);
+}
+
+// The height of the sample text in Arial 10 points on the main window's measuring surface, in
+// inches; the screen's font metrics when there is no main window.
+double MeasureLinePitch()
+{
+    const QString sample = platform::ToQString(PitchSample);
+    if (common::ConjugatorWindow* main = common::TheConjugatorWindow())
+    {
+        platform::PictureBox& surface = main->MeasuringSurface();
+        surface.setFont(platform::OldFont(QStringLiteral("Arial"), BodyPoints));
+        return surface.TextHeight(sample) / 1440;
+    }
+    platform::PictureBox scratch(nullptr, QStringLiteral("PitchMeasure"));
+    scratch.setFont(platform::OldFont(QStringLiteral("Arial"), BodyPoints));
+    return scratch.TextHeight(sample) / 1440;
+}
+
+} // namespace
+
+void SetPreviewPagePicture(PreviewTargetSurface* picture)
+{
+    PreviewPagePicture = picture;
+}
+
+void PrintVerbPage()
+{
+    SetMainWindowCursor(Qt::WaitCursor);
+    platform::YieldToEventLoop();
+    try
+    {
+        // The program's printer unless another was made the layer's.
+        ProgramPrinterDevice();
+        const PrinterTarget& printer = *ThePrinter();
+        OutBeginDoc(OutputToPrinter ? nullptr : PreviewPagePicture, OutputToPrinter,
+                    printer.PaperWidthTwips(), printer.PaperHeightTwips());
+        DrawVerbSheet(printer.PaperWidthTwips() / 1440, MeasureLinePitch());
+        OutEndDoc();
+    }
+    catch (const PrinterError&)
+    {
+        OutAbortDoc();
+        platform::MessageBox(std::u16string(PrinterErrorMessage), common::AppTitle);
+    }
+    SetMainWindowCursor(Qt::ArrowCursor);
+}
+
+bool PrintingBlocked()
+{
+    return conjugation::SearchRunning != 0;
+}
+
+void PrintCurrentVerb()
+{
+    if (PrintingBlocked())
+        return;
+    OutputToPrinter = true;
+    PrintVerbPage();
+    SetMainWindowCursor(Qt::ArrowCursor);
+}
+
+void OpenPrintPreview()
+{
+    if (PrintingBlocked())
+        return;
+    PrinterFrm preview;
+    preview.ShowModal();
+    SetMainWindowCursor(Qt::ArrowCursor);
+}
+
+} // namespace printing

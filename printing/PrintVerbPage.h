@@ -1,0 +1,33 @@
+// Printing the current verb's sheet on the printer or into the preview, and the main window's
+// print commands.
+#pragma once
+
+#include <string_view>
+
+namespace printing
+{
+
+class PreviewTargetSurface;
+
+// The one message of a printer failure.
+inline constexpr std::u16string_view PrinterErrorMessage =
+    u"There has been an error with the printer.  Please check that you have a printer driver installed "
+    u"and selected.";
+
+// The preview window's page picture while the preview is open; nullptr otherwise.
+void SetPreviewPagePicture(PreviewTargetSurface* picture);
+
+// Draws the sheet on the target OutputToPrinter chooses: the printer, or the open preview's
+// page picture. Any failure stops the sheet with the one printer message; a printer job begun
+// is then dropped.
+void PrintVerbPage();
+
+// True while a verb search scans: printing and the preview wait until it is done.
+bool PrintingBlocked();
+
+// The main window's "&Print Verb" command and print button.
+void PrintCurrentVerb();
+// The main window's "Print Pre&view" command: the preview window, modally.
+void OpenPrintPreview();
+
+} // namespace printing

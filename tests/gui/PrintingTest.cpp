@@ -1,0 +1,465 @@
+// Printing and its preview through the real windows: a sheet printed to a PDF file and read
+// back, the printer message, the set-up dialog, and the preview window's zooms, layouts,
+// scrolling, printing and closing.
+#include "MainFrmTestSupport.h"
+
+#include "conjugation/EngineGuards.h"
+#include "platform/CommandButton.h"
+#include "platform/PrinterSetup.h"
+#include "printing/PrintOutput.h"
+#include "printing/PrintVerbPage.h"
+#include "printing/PrinterFrm.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPrinter>
+#include <QPushButton>
+#include <QWheelEvent>
+
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <regex>
+#include <sstream>
+
+using namespace mainfrmtest;
+
+namespace
+{
+
+std::filesystem::path PdfPath(const char* name)
+{
+    return TestFolder() / name;
+}
+
+// The text of a PDF file as pdftotext reads it, in reading order; with bbox, as words with
+// their boxes in points from the page's top-left corner.
+std::string PdfText(const std::filesystem::path& pdf, bool bbox = false)
+{
+    const std::string command =
+        std::string("pdftotext -enc UTF-8 ") + (bbox ? "-bbox " : "") + "'" + pdf.string() + "' -";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe)
+        return {};
+    std::string text;
+    char buffer[4096];
+    while (const std::size_t read = fread(buffer, 1, sizeof buffer, pipe.get()))
+        text.append(buffer, read);
+    return text;
+}
+
+class PrintingTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        window = &FreshMainWindow();
+        // No printer and no file until a test chooses one, on Letter paper.
+        QPrinter& printer = platform::ProgramPrinter();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString());
+        printer.setPageSize(QPageSize(QPageSize::Letter));
+        printer.setPageMargins(QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
+    }
+
+    // Chooses a PDF file on Letter paper through the main window's Printer Setup.
+    void PrintToFile(const std::filesystem::path& pdf)
+    {
+        std::filesystem::remove(pdf);
+        platform::script::NextPrinterSetupAnswer({true, u"", pdf, u"Letter"});
+        Command(*window, "mnuprintersetup").trigger();
+    }
+
+    void Pick(std::u16string_view infinitive) { window->Combo1().SetListIndex(FindVerb(infinitive) - 1); }
+
+    // Opens the preview as the user does, waits until its first drawing is shown, and runs the
+    // test inside it; the preview is closed afterwards if the test left it open.
+    void InPreview(const std::function<void(printing::PrinterFrm&)>& test)
+    {
+        bool ran = false;
+        platform::script::NextModal([&](platform::Form& form) {
+            auto& preview = dynamic_cast<printing::PrinterFrm&>(form);
+            preview.show();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return Page(preview).isVisible(); }, 5000));
+            ran = true;
+            test(preview);
+        });
+        Command(*window, "mnuprintpreview").trigger();
+        EXPECT_TRUE(ran) << "the preview did not open";
+    }
+
+    template <typename Control> static Control& In(printing::PrinterFrm& preview, const char* name)
+    {
+        auto* control = preview.findChild<Control*>(QString::fromLatin1(name));
+        if (control == nullptr)
+            throw std::runtime_error(std::string("no control ") + name);
+        return *control;
+    }
+    static platform::PictureBox& Page(printing::PrinterFrm& preview)
+    {
+        return In<platform::PictureBox>(preview, "Picture1");
+    }
+    static platform::ComboBox& Zoom(printing::PrinterFrm& preview)
+    {
+        return In<platform::ComboBox>(preview, "Combo1");
+    }
+
+    static void ChooseZoom(printing::PrinterFrm& preview, int entry)
+    {
+        Zoom(preview).setCurrentIndex(entry);
+        emit Zoom(preview).activated(entry);
+    }
+    static void TypeZoom(printing::PrinterFrm& preview, const QString& text)
+    {
+        QLineEdit* edit = Zoom(preview).lineEdit();
+        edit->setText(text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+    // The page picture's height and width in pixels for a page of that many twips high.
+    static QSize PagePixels(double heightTwips)
+    {
+        return {platform::TwipsToPixelsX(heightTwips * 8.5 / 11), platform::TwipsToPixelsY(heightTwips)};
+    }
+
+    conjugator::MainFrm* window = nullptr;
+};
+
+TEST_F(PrintingTest, TheSheetPrintedToAPdfFileReadsBackInOrder)
+{
+    const auto pdf = PdfPath("parler.pdf");
+    PrintToFile(pdf);
+    // Unequal margins: the sheet is still placed from the paper's corner.
+    platform::ProgramPrinter().setPageMargins(QMarginsF(0.5, 0.3, 0.2, 0.4), QPageLayout::Inch);
+    Pick(u"parler");
+    Command(*window, "mnuprintverb").trigger();
+
+    EXPECT_TRUE(platform::script::Messages().empty());
+    ASSERT_TRUE(std::filesystem::is_regular_file(pdf));
+    const std::string text = PdfText(pdf);
+    ASSERT_FALSE(text.empty()) << "pdftotext (poppler-utils) read nothing";
+    std::size_t at = 0;
+    for (const char* expected : {"PARLER", "Présent de l'Indicatif", "je parle", "tu parles", "il parle",
+                                 "nous parlons", "Futur Simple", "Participe Présent", "parlant"})
+    {
+        const std::size_t found = text.find(expected, at);
+        ASSERT_NE(found, std::string::npos) << expected << " missing or out of order in:\n" << text;
+        at = found;
+    }
+    EXPECT_NE(text.find("j'ai parlé"), std::string::npos);
+    EXPECT_NE(text.find("Plus-que-parfait du Subjonctif"), std::string::npos);
+
+    // Measured on the paper, not the printable area: the title centred on 8.5 inches with its
+    // top at 0.6 inch, the first heading 1 inch from the left edge.
+    const std::string words = PdfText(pdf, true);
+    const auto box = [&](const std::string& word) {
+        const std::regex pattern("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+                                 "yMax=\"[0-9.]+\">" +
+                                 word + "</word>");
+        std::smatch match;
+        EXPECT_TRUE(std::regex_search(words, match, pattern)) << word;
+        return match.empty()
+                   ? std::array<double, 3>{}
+                   : std::array<double, 3>{std::stod(match[1]), std::stod(match[2]), std::stod(match[3])};
+    };
+    const auto title = box("PARLER");
+    EXPECT_NEAR((title[0] + title[2]) / 2, 4.25 * 72, 2);
+    EXPECT_NEAR(title[1], 0.6 * 72, 3);
+    EXPECT_NEAR(box("Présent")[0], 72, 2) << "the first heading, at the left column";
+
+    // Printing neither opens the preview nor hides the main window, and leaves the arrow.
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
+    for (QWidget* top : QApplication::topLevelWidgets())
+        EXPECT_NE(top->objectName(), QStringLiteral("PrinterFrm"));
+}
+
+TEST_F(PrintingTest, ThePrintButtonPrintsOncePerPressAndComesBackUp)
+{
+    const auto pdf = PdfPath("button.pdf");
+    PrintToFile(pdf);
+    Pick(u"finir");
+    auto& button = Find<platform::RibbonButton>(*window, QStringLiteral("SSRibbon1"));
+    ASSERT_TRUE(button.isEnabled());
+    QTest::mouseClick(&button, Qt::LeftButton);
+    EXPECT_FALSE(button.Value());
+    ASSERT_TRUE(std::filesystem::is_regular_file(pdf));
+    EXPECT_NE(PdfText(pdf).find("FINIR"), std::string::npos);
+    EXPECT_TRUE(platform::script::Messages().empty());
+}
+
+TEST_F(PrintingTest, NoPrinterAndNoFileOrAFileThatCannotBeWrittenShowTheOneMessage)
+{
+    const std::filesystem::path unwritable = TestFolder() / "no-such-folder" / "sheet.pdf";
+    for (const bool named : {false, true})
+    {
+        platform::script::Messages().clear();
+        if (named)
+            platform::ProgramPrinter().setOutputFileName(QString::fromStdString(unwritable.string()));
+        Command(*window, "mnuprintverb").trigger();
+        ASSERT_EQ(platform::script::Messages().size(), 1u) << named;
+        const platform::ShownMessage& message = platform::script::Messages()[0];
+        EXPECT_EQ(message.text,
+                  u"There has been an error with the printer.  Please check that you have a printer "
+                  u"driver installed and selected.");
+        EXPECT_EQ(message.title, common::AppTitle);
+        EXPECT_EQ(message.icon, platform::MessageIcon::None);
+        EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
+    }
+    EXPECT_FALSE(std::filesystem::exists(unwritable.parent_path()));
+}
+
+TEST_F(PrintingTest, AFailedPrintKeepsTheFileThatWasThere)
+{
+    // The job writes its file beside the old one first; here that place is taken by a folder,
+    // so the job fails, and the old file must come through whole.
+    const std::filesystem::path folder = TestFolder() / "kept";
+    std::filesystem::create_directories(folder);
+    const auto pdf = folder / "old.pdf";
+    std::ofstream(pdf) << "old sheet";
+    std::filesystem::create_directories(
+        folder / (".old.pdf.part" + std::to_string(QCoreApplication::applicationPid())));
+    platform::ProgramPrinter().setOutputFileName(QString::fromStdString(pdf.string()));
+    Command(*window, "mnuprintverb").trigger();
+
+    EXPECT_EQ(platform::script::Messages().size(), 1u);
+    std::stringstream kept;
+    kept << std::ifstream(pdf).rdbuf();
+    EXPECT_EQ(kept.str(), "old sheet");
+    EXPECT_EQ(platform::ProgramPrinter().outputFileName().toStdString(), pdf.string())
+        << "the printer still prints to the chosen file";
+}
+
+TEST_F(PrintingTest, PrintAndPreviewWaitWhileASearchRuns)
+{
+    const auto pdf = PdfPath("during-search.pdf");
+    PrintToFile(pdf);
+    bool opened = false;
+    platform::script::NextModal([&](platform::Form&) { opened = true; });
+    {
+        const conjugation::ScopedSearchRunning search;
+        Command(*window, "mnuprintverb").trigger();
+        Command(*window, "mnuprintpreview").trigger();
+    }
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+    EXPECT_FALSE(opened);
+    platform::script::ClearModals();
+}
+
+TEST_F(PrintingTest, TheSetupDialogChoosesAPdfFileAndPaperAndDoesNotPrint)
+{
+    QPrinter& printer = platform::ProgramPrinter();
+    platform::PrinterSetupDialog dialog(printer, nullptr);
+    auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("OK"));
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->text(), QStringLiteral("OK"));
+    for (QPushButton* button : dialog.findChildren<QPushButton*>())
+        EXPECT_FALSE(button->text().contains(QStringLiteral("Print"))) << button->text().toStdString();
+
+    auto* destination = dialog.findChild<QComboBox*>(QStringLiteral("Destination"));
+    auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("PdfFile"));
+    auto* paper = dialog.findChild<QComboBox*>(QStringLiteral("Paper"));
+    ASSERT_TRUE(destination && file && paper);
+    EXPECT_EQ(destination->currentText(), QStringLiteral("PDF file")) << "the printer prints to a file";
+    EXPECT_EQ(paper->currentText(), QStringLiteral("Letter"));
+    EXPECT_FALSE(ok->isEnabled()) << "a PDF file needs a name";
+
+    const auto pdf = PdfPath("chosen.pdf");
+    file->setText(QString::fromStdString(pdf.string()));
+    paper->setCurrentText(QStringLiteral("A4"));
+    EXPECT_TRUE(ok->isEnabled());
+    const platform::PrinterChoice choice = dialog.Choice();
+    EXPECT_EQ(choice.PdfFile, pdf);
+    EXPECT_TRUE(choice.PrinterName.empty());
+    EXPECT_EQ(choice.PaperName, u"A4");
+
+    platform::ApplyPrinterChoice(printer, choice);
+    EXPECT_EQ(printer.outputFileName().toStdString(), pdf.string());
+    EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A4);
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+
+    // A paper the list does not offer is kept when the dialog is confirmed as it opens.
+    printer.setPageSize(QPageSize(QPageSize::B5));
+    const platform::PrinterSetupDialog again(printer, nullptr);
+    platform::ApplyPrinterChoice(printer, again.Choice());
+    EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::B5);
+}
+
+TEST_F(PrintingTest, ThePreviewTakesTheMainWindowsPlaceAndGivesItBack)
+{
+    Pick(u"laver");
+    window->setGeometry(30, 40, 700, 500); // wholly on the 800 × 600 offscreen screen
+    const QRect mainPlace = window->geometry();
+    const std::int16_t verb = conjugation::CurrentVerb;
+    InPreview([&](printing::PrinterFrm& preview) {
+        EXPECT_FALSE(window->isVisible()) << "the main window is hidden while the preview shows";
+        EXPECT_EQ(preview.geometry(), mainPlace);
+        EXPECT_EQ(preview.windowTitle(), QStringLiteral("Print Preview"));
+        EXPECT_TRUE(platform::script::Messages().empty()) << "no printer is needed for the preview";
+        EXPECT_FALSE(printing::OutputToPrinter);
+
+        // The opening zoom fits the page to the picture's first height.
+        const double firstHeight = preview.ClientHeight() - 444 - 100;
+        const int percent = static_cast<int>(100 * firstHeight / 15840);
+        EXPECT_EQ(Zoom(preview).Text(), QStringLiteral("%1%").arg(percent));
+        EXPECT_EQ(Page(preview).size(), PagePixels(percent * 158.4));
+        EXPECT_EQ(DrawnTexts(Page(preview)).front(), u"LAVER");
+        EXPECT_EQ(Page(preview).Drawn().size(), 101u);
+        EXPECT_EQ(Page(preview).DrawnLines().size(), 1u) << "the rule";
+
+        QTest::mouseClick(&In<platform::CommandButton>(preview, "SSCommand1"), Qt::LeftButton);
+        EXPECT_FALSE(preview.IsLoaded());
+        EXPECT_TRUE(window->isVisible()) << "closing gives the main window back";
+    });
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(conjugation::CurrentVerb, verb);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("LAVER"));
+}
+
+TEST_F(PrintingTest, EachZoomSizesThePageAndABadTextKeepsTheZoom)
+{
+    InPreview([&](printing::PrinterFrm& preview) {
+        const std::pair<int, int> listed[] = {{0, 25}, {1, 50}, {2, 75}, {3, 100}};
+        for (const auto& [entry, percent] : listed)
+        {
+            ChooseZoom(preview, entry);
+            EXPECT_EQ(Page(preview).size(), PagePixels(percent * 158.4)) << percent;
+            EXPECT_EQ(Page(preview).Drawn().size(), 101u) << "drawn again at " << percent;
+        }
+        EXPECT_EQ(Page(preview).size(),
+                  QSize(platform::TwipsToPixelsX(12240), platform::TwipsToPixelsY(15840)));
+
+        ChooseZoom(preview, 4);
+        EXPECT_EQ(Zoom(preview).Text(), QStringLiteral("Full Page"));
+        EXPECT_EQ(Page(preview).size(), PagePixels(preview.ClientHeight() - 1170));
+        EXPECT_EQ(preview.LastLayoutCase(), printing::PreviewLayoutCase::Fits) << "a full page fits";
+
+        // Typed: with or without "%", the whole percent.
+        const std::pair<const char*, int> typed[] = {{"60", 60}, {"60%", 60}, {"33.9%", 33}};
+        for (const auto& [text, percent] : typed)
+        {
+            TypeZoom(preview, QString::fromLatin1(text));
+            EXPECT_EQ(Page(preview).size(), PagePixels(percent * 158.4)) << text;
+        }
+        for (const char* bad : {"abc", "0", "-20", "401", ""})
+        {
+            TypeZoom(preview, QString::fromLatin1(bad));
+            EXPECT_EQ(Page(preview).size(), PagePixels(33 * 158.4)) << bad;
+            EXPECT_EQ(Zoom(preview).Text(), QStringLiteral("33.9%")) << "the box shows the zoom on show";
+        }
+        // A tiny zoom still draws every line, at one point at least.
+        TypeZoom(preview, QStringLiteral("1"));
+        EXPECT_EQ(Page(preview).Drawn().size(), 101u);
+        EXPECT_GE(Page(preview).font().pointSizeF(), 1.0);
+        EXPECT_TRUE(platform::script::Messages().empty());
+    });
+}
+
+TEST_F(PrintingTest, ThePageIsCentredOrScrolledAsTheWindowAllows)
+{
+    InPreview([&](printing::PrinterFrm& preview) {
+        auto& hscroll = In<platform::ScrollBar>(preview, "HScroll1");
+        auto& vscroll = In<platform::ScrollBar>(preview, "VScroll1");
+        auto& corner = In<QWidget>(preview, "Picture2");
+        struct Case
+        {
+            int width, height;
+            const char* zoom;
+            printing::PreviewLayoutCase layout;
+        } const cases[] = {
+            {900, 650, "25%", printing::PreviewLayoutCase::Fits},
+            {800, 650, "100%", printing::PreviewLayoutCase::Both},
+            {900, 650, "100%", printing::PreviewLayoutCase::TooTall},
+            {250, 900, "31%", printing::PreviewLayoutCase::TooWide},
+        };
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(c.zoom + std::string(" in ") + std::to_string(c.width) + " x " +
+                         std::to_string(c.height));
+            preview.resize(c.width, c.height);
+            TypeZoom(preview, QString::fromLatin1(c.zoom));
+            EXPECT_EQ(preview.LastLayoutCase(), c.layout);
+            const bool across = c.layout == printing::PreviewLayoutCase::TooWide ||
+                                c.layout == printing::PreviewLayoutCase::Both;
+            const bool down = c.layout == printing::PreviewLayoutCase::TooTall ||
+                              c.layout == printing::PreviewLayoutCase::Both;
+            EXPECT_EQ(hscroll.isVisible(), across);
+            EXPECT_EQ(vscroll.isVisible(), down);
+            EXPECT_EQ(corner.isVisible(), across && down);
+            if (across)
+            {
+                EXPECT_EQ(Page(preview).x(), platform::TwipsToPixelsX(45));
+            }
+            if (down)
+            {
+                EXPECT_EQ(Page(preview).y(), platform::TwipsToPixelsY(495));
+            }
+        }
+
+        // The bars move the page: left = - the value, top = 510 - the value.
+        preview.resize(800, 650);
+        TypeZoom(preview, QStringLiteral("100%"));
+        hscroll.SetValue(300);
+        EXPECT_EQ(Page(preview).x(), platform::TwipsToPixelsX(-300));
+        vscroll.SetValue(1000);
+        EXPECT_EQ(Page(preview).y(), platform::TwipsToPixelsY(-490));
+        // At the maxima the page's far edges come into view.
+        hscroll.SetValue(hscroll.maximum());
+        EXPECT_NEAR(Page(preview).geometry().right() + 1, vscroll.x() - platform::TwipsToPixelsX(45), 2);
+        // The wheel over the page scrolls it down.
+        vscroll.SetValue(vscroll.minimum());
+        const QPointF inside(10, 10);
+        QWheelEvent wheel(inside, Page(preview).mapToGlobal(inside), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&Page(preview), &wheel);
+        EXPECT_GT(vscroll.value(), vscroll.minimum());
+        EXPECT_EQ(Page(preview).y(), platform::TwipsToPixelsY(510 - vscroll.value()));
+
+        // Resizing a minimized window lays nothing out.
+        const QPoint place = Page(preview).pos();
+        preview.setWindowState(Qt::WindowMinimized);
+        preview.LayoutPreview();
+        EXPECT_EQ(Page(preview).pos(), place);
+        preview.setWindowState(Qt::WindowNoState);
+    });
+}
+
+TEST_F(PrintingTest, PrintingFromThePreviewPrintsAndTheNextZoomOnlyRedraws)
+{
+    const auto pdf = PdfPath("from-preview.pdf");
+    PrintToFile(pdf);
+    Pick(u"venir");
+    InPreview([&](printing::PrinterFrm& preview) {
+        In<QAction>(preview, "mnuprint").trigger();
+        EXPECT_TRUE(printing::OutputToPrinter);
+        ASSERT_TRUE(std::filesystem::is_regular_file(pdf));
+        EXPECT_NE(PdfText(pdf).find("VENIR"), std::string::npos);
+        std::filesystem::remove(pdf);
+
+        ChooseZoom(preview, 2);
+        EXPECT_FALSE(printing::OutputToPrinter);
+        EXPECT_FALSE(std::filesystem::exists(pdf)) << "a zoom prints nothing";
+        EXPECT_EQ(DrawnTexts(Page(preview)).front(), u"VENIR");
+
+        auto& button = In<platform::RibbonButton>(preview, "SSRibbon1");
+        QTest::mouseClick(&button, Qt::LeftButton);
+        EXPECT_FALSE(button.Value());
+        EXPECT_TRUE(std::filesystem::is_regular_file(pdf));
+
+        // The set-up from the preview only chooses: the paper changes at the next zoom.
+        std::filesystem::remove(pdf);
+        platform::script::NextPrinterSetupAnswer({true, u"", pdf, u"A4"});
+        In<QAction>(preview, "mnuprintersetup").trigger();
+        EXPECT_FALSE(std::filesystem::exists(pdf));
+        ChooseZoom(preview, 3);
+        EXPECT_EQ(Page(preview).height(),
+                  platform::TwipsToPixelsY(QPageSize(QPageSize::A4).size(QPageSize::Inch).height() * 1440));
+        EXPECT_TRUE(platform::script::Messages().empty());
+
+        In<QAction>(preview, "mnuclose").trigger();
+        EXPECT_TRUE(window->isVisible());
+    });
+    platform::ProgramPrinter().setPageSize(QPageSize(QPageSize::Letter));
+}
+
+} // namespace
