@@ -137,8 +137,8 @@ bool ScanForConjugationCard(bool limit)
         {
             const int tense = GroupTenseAt(index);
             const bool participle = IsParticipleTense(tense);
-            for (int person = participle ? ParticiplePerson : 1; person <= (participle ? ParticiplePerson : 6);
-                 ++person)
+            for (int person = participle ? ParticiplePerson : 1;
+                 person <= (participle ? ParticiplePerson : 6); ++person)
             {
                 if (FormAt(pos, index, person).empty())
                     continue;
@@ -439,7 +439,7 @@ void ShowChosenCard()
         CardPerson = ParticiplePerson;
     DrawFrontFace();
 
-    if (IsReviewing())
+    if (IsReviewing() && HistoryPos < HistoryEntryCount())
     {
         RevealCard();
         CardWindow.MainButtonEnabled = true;
@@ -476,8 +476,7 @@ void SeedRandom(std::uint64_t seed)
 
 double NextRandom()
 {
-    double value = InstalledSource ? InstalledSource()
-                                   : std::generate_canonical<double, 53>(Generator);
+    double value = InstalledSource ? InstalledSource() : std::generate_canonical<double, 53>(Generator);
     if (!(value >= 0))
         value = 0;
     if (value >= 1)
@@ -503,7 +502,8 @@ std::int32_t CardCode(int verbPos, int tenseIndex, int person, int direction)
 
 int GroupVerbAt(int verbPos)
 {
-    if (verbPos < 1 || verbPos > CardSet.GroupVerbCount || verbPos >= static_cast<int>(CardSet.GroupVerbs.size()))
+    if (verbPos < 1 || verbPos > CardSet.GroupVerbCount ||
+        verbPos >= static_cast<int>(CardSet.GroupVerbs.size()))
         return 0;
     const int verb = CardSet.GroupVerbs[verbPos];
     return lexicon::IsVerb(verb) ? verb : 0;
@@ -571,9 +571,8 @@ void ShowNextCard()
             ResetSession();
             return;
         }
-        CardDirection = CardSet.RandomDirection != 0
-                            ? static_cast<std::int16_t>(Whole(NextRandom() * 2 + 1))
-                            : static_cast<std::int16_t>(ForwardDirection);
+        CardDirection = CardSet.RandomDirection != 0 ? static_cast<std::int16_t>(Whole(NextRandom() * 2 + 1))
+                                                     : static_cast<std::int16_t>(ForwardDirection);
         const Choice choice = ChooseCard(turns);
         if (choice == Choice::SessionEnded)
             return;

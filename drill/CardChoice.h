@@ -26,9 +26,9 @@ double NextRandom();
 inline constexpr int ForwardDirection = 1; // the front shows the verb
 inline constexpr int ReverseDirection = 2; // the front shows a form or a definition
 
-extern int CardVerbPos;    // position 1 to N in the group; 0 before the first verb of a fixed pass
-extern int CardTenseIndex; // index 1 to T into the group's tenses; 1 for a definition card
-extern std::int16_t CardPerson;    // 1-6 a person, 7 a participle card, 10 a definition card; 0 before the first
+extern int CardVerbPos;         // position 1 to N in the group; 0 before the first verb of a fixed pass
+extern int CardTenseIndex;      // index 1 to T into the group's tenses; 1 for a definition card
+extern std::int16_t CardPerson; // 1-6 a person, 7 a participle card, 10 a definition card; 0 before the first
 extern std::int16_t CardDirection; // ForwardDirection or ReverseDirection
 // The engine's PronominalMode, SpellingVariant and AuxiliaryChoice complete the card.
 

@@ -213,8 +213,8 @@ std::u16string PronounPrefixOf(std::u16string_view form, int tense, int person)
     switch (person)
     {
     case 1: {
-        const bool je = form.size() >= 2 && (form[0] == u'j' || form[0] == u'J') &&
-                        (form[1] == u'e' || form[1] == u'E');
+        const bool je =
+            form.size() >= 2 && (form[0] == u'j' || form[0] == u'J') && (form[1] == u'e' || form[1] == u'E');
         prefix = je ? u"je " : u"j'";
         break;
     }
@@ -279,7 +279,7 @@ std::u16string CardWord()
 {
     const int verb = CardVerb();
     return conjugation::PronominalMode == 1 ? GetPronominalInfinitive(verb)
-                                             : std::u16string(lexicon::InfinitiveOf(verb));
+                                            : std::u16string(lexicon::InfinitiveOf(verb));
 }
 
 void DrawFrontFace()

@@ -1,2 +1,350 @@
-// CardSetFile
+// The card-set record, its built-in default, and the "*.mrl" reader and writer with the
+// statistics section.
 #include "drill/CardSetFile.h"
+
+#include "drill/DrillFiles.h"
+#include "drill/StatisticsStore.h"
+#include "lexicon/VerbLexicon.h"
+
+#include <algorithm>
+#include <climits>
+#include <filesystem>
+#include <system_error>
+
+namespace drill
+{
+
+CardSetRecord CardSet;
+
+namespace
+{
+
+// Set when SetDefaultCardSet made the built-in set current without reading "default.mrl": a
+// save must then not replace a "default.mrl" on disk unseen. Cleared once the record comes
+// from a file or has been saved.
+bool BuiltInSetNotYetSaved = false;
+
+constexpr int DefaultCardSetTenses[] = {1, 2, 3, 4, 5, 6, 8, 9, 16};
+constexpr int ParticiplePresentTense = 8;
+constexpr int DefaultSaveAttempts = 3;
+
+// How a tense of the set is counted: one line for the participe présent, and for the 16th
+// tense of a set of all 16; else six lines, one per person.
+struct StatLines
+{
+    int tenseSlot;
+    int firstPerson;
+    int lastPerson;
+};
+
+StatLines StatLinesFor(const CardSetRecord& set, int tenseIndex)
+{
+    const int tense = set.GroupTenses[tenseIndex];
+    if (tense == ParticiplePresentTense)
+        return {ParticiplePresentTense, 6, 6};
+    if (tenseIndex == DrillTenseCount)
+        return {DrillTenseCount, 6, 6};
+    return {tense, 1, 6};
+}
+
+// The counts the record's arrays can back; a record built by hand with short arrays is written
+// as far as it goes.
+int UsableVerbCount(const CardSetRecord& set)
+{
+    return std::clamp(set.GroupVerbCount, 0, static_cast<int>(set.GroupVerbs.size()) - 1);
+}
+
+int UsableTenseCount(const CardSetRecord& set)
+{
+    return std::clamp(static_cast<int>(set.GroupTenseCount), 0, static_cast<int>(set.GroupTenses.size()) - 1);
+}
+
+std::u16string FileNameOf(std::u16string_view path)
+{
+    const std::size_t slash = path.find_last_of(u"/\\");
+    return std::u16string(slash == path.npos ? path : path.substr(slash + 1));
+}
+
+bool IsPlainFileName(std::u16string_view name)
+{
+    return !name.empty() && name != u"." && name != u".." && name.find_first_of(u"/\\") == name.npos;
+}
+
+bool FileExists(const std::u16string& path)
+{
+    std::error_code error;
+    return !path.empty() && std::filesystem::exists(PathFromText(path), error);
+}
+
+// A path from another system (or a moved folder) is looked up by its file name in the data
+// folder before the set falls back to the default.
+void FindMovedCardSet()
+{
+    if (FileExists(CardSet.CardSetPath) || !IsPlainFileName(CardSet.CardSetTitle))
+        return;
+    const std::u16string nearby = TextFromPath(DataFolder / PathFromText(CardSet.CardSetTitle));
+    if (FileExists(nearby))
+        CardSet.CardSetPath = nearby;
+}
+
+// Lines 1 to 6 and the tense and verb lines, into a record of their own, so that a bad file
+// changes nothing of the current one.
+std::optional<CardSetRecord> ReadCardSetHeader(DelimitedReader& reader)
+{
+    CardSetRecord set;
+    const auto total = reader.NextNumberOrEmpty(0, INT_MAX);
+    const auto definitions = reader.NextBoolean();
+    const auto tenses = reader.NextBoolean();
+    const auto direction = reader.NextBoolean();
+    const auto verbCount = reader.NextNumber(0, lexicon::VerbCount);
+    const auto tenseCount = reader.NextNumber(0, DrillTenseCount);
+    if (!total || !definitions || !tenses || !direction || !verbCount || !tenseCount)
+        return std::nullopt;
+    set.SessionCardTotal = *total;
+    set.AskDefinitions = *definitions;
+    set.AskTenses = *tenses;
+    set.RandomDirection = *direction ? -1 : 0;
+    set.GroupVerbCount = static_cast<int>(*verbCount);
+    set.GroupTenseCount = static_cast<std::int16_t>(*tenseCount);
+
+    set.GroupTenses.assign(static_cast<std::size_t>(set.GroupTenseCount) + 1, 0);
+    for (int t = 1; t <= set.GroupTenseCount; ++t)
+    {
+        const auto tense = reader.NextNumber(1, DrillTenseCount);
+        if (!tense)
+            return std::nullopt;
+        set.GroupTenses[t] = static_cast<std::int16_t>(*tense);
+    }
+    set.GroupVerbs.assign(static_cast<std::size_t>(set.GroupVerbCount) + 1, 0);
+    for (int i = 1; i <= set.GroupVerbCount; ++i)
+    {
+        const auto verb = reader.NextNumber(1, lexicon::VerbCount);
+        if (!verb)
+            return std::nullopt;
+        set.GroupVerbs[i] = static_cast<std::int16_t>(*verb);
+    }
+    return set;
+}
+
+bool SaveCardSetTo(const std::u16string& path, const WriteProgress& progress)
+{
+    return SaveDrillFile(PathFromText(path), CardSetFileText(progress));
+}
+
+// Moves an existing "default.mrl" to the first free "default-kept-N.mrl" beside it. Returns
+// the new name, "" when there was nothing to keep, or nothing when it could not be moved.
+std::optional<std::filesystem::path> KeepDefaultFileAside()
+{
+    const std::filesystem::path current = PathFromText(DefaultCardSetPath());
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(current, error);
+    if (!std::filesystem::exists(status))
+        return std::filesystem::path();
+    // A read-only file stays where it is; the save then refuses to replace it.
+    using std::filesystem::perms;
+    if ((status.permissions() & (perms::owner_write | perms::group_write | perms::others_write)) ==
+        perms::none)
+        return std::filesystem::path();
+    for (int n = 1; n < 10000; ++n)
+    {
+        const std::filesystem::path kept = DataFolder / ("default-kept-" + std::to_string(n) + ".mrl");
+        if (std::filesystem::exists(std::filesystem::symlink_status(kept, error)))
+            continue;
+        std::filesystem::rename(current, kept, error);
+        if (error)
+            return std::nullopt;
+        return kept;
+    }
+    return std::nullopt;
+}
+
+// Writes the set to "default.mrl" a bounded number of times. When keepOld, an existing file is
+// first kept aside, and put back should every attempt fail.
+bool SaveToDefaultFile(bool keepOld, const WriteProgress& progress)
+{
+    std::filesystem::path kept;
+    if (keepOld)
+    {
+        const std::optional<std::filesystem::path> moved = KeepDefaultFileAside();
+        if (!moved)
+            return false;
+        kept = *moved;
+    }
+    for (int attempt = 1; attempt <= DefaultSaveAttempts; ++attempt)
+    {
+        EnsureDataFolder();
+        if (SaveCardSetTo(DefaultCardSetPath(), progress))
+            return true;
+    }
+    if (!kept.empty())
+    {
+        std::error_code error;
+        std::filesystem::rename(kept, PathFromText(DefaultCardSetPath()), error);
+    }
+    return false;
+}
+
+} // namespace
+
+void SetDefaultCardSet()
+{
+    CardSet.GroupVerbs.assign(static_cast<std::size_t>(std::max<int>(lexicon::VerbCount, 0)) + 1, 0);
+    int count = 0;
+    for (int verb = 1; verb <= lexicon::VerbCount; verb += 100)
+        CardSet.GroupVerbs[++count] = static_cast<std::int16_t>(verb);
+    CardSet.GroupVerbCount = count;
+
+    CardSet.GroupTenses.assign(DrillTenseCount + 1, 0);
+    int t = 0;
+    for (int tense : DefaultCardSetTenses)
+        CardSet.GroupTenses[++t] = static_cast<std::int16_t>(tense);
+    CardSet.GroupTenseCount = static_cast<std::int16_t>(t);
+
+    CardSet.AskDefinitions = true;
+    CardSet.AskTenses = true;
+    CardSet.RandomDirection = 0;
+    CardSet.CardSetPath = DefaultCardSetPath();
+    CardSet.CardSetTitle = std::u16string(DefaultCardSetTitle);
+    BuiltInSetNotYetSaved = true;
+}
+
+bool LoadCardSet()
+{
+    FindMovedCardSet();
+    const std::optional<std::string> bytes = ReadDrillFile(PathFromText(CardSet.CardSetPath));
+    if (!bytes)
+    {
+        SetDefaultCardSet();
+        return false;
+    }
+    return ReadCardSetText(*bytes);
+}
+
+bool ReadCardSetText(std::string_view bytes)
+{
+    DelimitedReader reader(DecodeDrillText(bytes));
+    std::optional<CardSetRecord> set = ReadCardSetHeader(reader);
+    if (!set)
+    {
+        SetDefaultCardSet();
+        return false;
+    }
+    set->CardSetPath = std::move(CardSet.CardSetPath);
+    set->CardSetTitle = std::move(CardSet.CardSetTitle);
+    CardSet = *std::move(set);
+    BuiltInSetNotYetSaved = false;
+    ReadCardSetStats(reader);
+    return true;
+}
+
+void ReadCardSetStats(DelimitedReader& reader)
+{
+    const int verbCount = UsableVerbCount(CardSet);
+    const int tenseCount = UsableTenseCount(CardSet);
+    for (int i = 1; i <= verbCount; ++i)
+        for (int t = 1; t <= tenseCount; ++t)
+        {
+            const StatLines lines = StatLinesFor(CardSet, t);
+            for (int person = lines.firstPerson; person <= lines.lastPerson; ++person)
+            {
+                const auto right = reader.NextNumberOrEmpty(-32768, 32767);
+                const auto inARow = reader.NextNumberOrEmpty(-32768, 32767);
+                const auto wrong = reader.NextNumberOrEmpty(-32768, 32767);
+                if (!right || !inARow || !wrong)
+                    return;
+                const int verb = CardSet.GroupVerbs[i];
+                SetStat(verb, lines.tenseSlot, person, RightAnswers,
+                        static_cast<std::int16_t>(right->value_or(0)));
+                SetStat(verb, lines.tenseSlot, person, RightInARow,
+                        static_cast<std::int16_t>(inARow->value_or(0)));
+                SetStat(verb, lines.tenseSlot, person, WrongAnswers,
+                        static_cast<std::int16_t>(wrong->value_or(0)));
+            }
+        }
+}
+
+std::string WriteCardSetStats(const WriteProgress& progress)
+{
+    DelimitedWriter out;
+    const int verbCount = UsableVerbCount(CardSet);
+    const int tenseCount = UsableTenseCount(CardSet);
+    if (progress)
+        progress(0);
+    for (int i = 1; i <= verbCount; ++i)
+    {
+        const int verb = CardSet.GroupVerbs[i];
+        for (int t = 1; t <= tenseCount; ++t)
+        {
+            const StatLines lines = StatLinesFor(CardSet, t);
+            for (int person = lines.firstPerson; person <= lines.lastPerson; ++person)
+                out.WriteLine(
+                    {DelimitedWriter::NumberItem(GetStat(verb, lines.tenseSlot, person, RightAnswers)),
+                     DelimitedWriter::NumberItem(GetStat(verb, lines.tenseSlot, person, RightInARow)),
+                     DelimitedWriter::NumberItem(GetStat(verb, lines.tenseSlot, person, WrongAnswers))});
+        }
+        if (progress)
+            progress(100 * i / verbCount);
+    }
+    return out.Bytes();
+}
+
+std::string CardSetFileText(const WriteProgress& progress)
+{
+    DelimitedWriter out;
+    const int verbCount = UsableVerbCount(CardSet);
+    const int tenseCount = UsableTenseCount(CardSet);
+    out.WriteLine({CardSet.SessionCardTotal ? DelimitedWriter::NumberItem(*CardSet.SessionCardTotal) : ""});
+    out.WriteLine({DelimitedWriter::BooleanItem(CardSet.AskDefinitions)});
+    out.WriteLine({DelimitedWriter::BooleanItem(CardSet.AskTenses)});
+    out.WriteLine({DelimitedWriter::BooleanItem(CardSet.RandomDirection != 0)});
+    out.WriteLine({DelimitedWriter::NumberItem(verbCount)});
+    out.WriteLine({DelimitedWriter::NumberItem(tenseCount)});
+    for (int t = 1; t <= tenseCount; ++t)
+        out.WriteLine({DelimitedWriter::NumberItem(CardSet.GroupTenses[t])});
+    for (int i = 1; i <= verbCount; ++i)
+        out.WriteLine({DelimitedWriter::NumberItem(CardSet.GroupVerbs[i])});
+    return out.Bytes() + WriteCardSetStats(progress);
+}
+
+CardSetSaveResult WriteCardSet(const WriteProgress& progress)
+{
+    const std::u16string defaultPath = DefaultCardSetPath();
+    const bool isDefaultFile = CardSet.CardSetPath == defaultPath;
+
+    if (!isDefaultFile && SaveCardSetTo(CardSet.CardSetPath, progress))
+    {
+        BuiltInSetNotYetSaved = false;
+        return CardSetSaveResult::Saved;
+    }
+
+    // The default file is written when it is the current file, or in place of a file that
+    // could not be written; in that case it becomes the current file.
+    const bool keepOld = !isDefaultFile || BuiltInSetNotYetSaved;
+    const std::u16string oldPath = CardSet.CardSetPath;
+    const std::u16string oldTitle = CardSet.CardSetTitle;
+    CardSet.CardSetPath = defaultPath;
+    CardSet.CardSetTitle = std::u16string(DefaultCardSetTitle);
+    if (SaveToDefaultFile(keepOld, progress))
+    {
+        BuiltInSetNotYetSaved = false;
+        return isDefaultFile ? CardSetSaveResult::Saved : CardSetSaveResult::SavedToDefault;
+    }
+    // Nothing was written: the set keeps naming its own file, which still holds what was last
+    // saved there.
+    CardSet.CardSetPath = oldPath;
+    CardSet.CardSetTitle = oldTitle;
+    return CardSetSaveResult::Failed;
+}
+
+CardSetSaveResult LoadAnotherCardSet(const std::u16string& path, const WriteProgress& progress)
+{
+    const CardSetSaveResult saved = WriteCardSet(progress);
+    if (saved == CardSetSaveResult::Failed)
+        return saved;
+    CardSet.CardSetPath = path;
+    CardSet.CardSetTitle = FileNameOf(path);
+    LoadCardSet();
+    return saved;
+}
+
+} // namespace drill

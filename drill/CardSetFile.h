@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace drill
@@ -17,13 +18,13 @@ struct CardSetRecord
 {
     // 1-based; element 0 holds nothing. The vectors may be longer than the counts; only
     // entries 1 to GroupVerbCount and 1 to GroupTenseCount count.
-    std::vector<std::int16_t> GroupVerbs{0};  // lexicon verb indexes, in group order
+    std::vector<std::int16_t> GroupVerbs{0}; // lexicon verb indexes, in group order
     int GroupVerbCount = 0;
     std::vector<std::int16_t> GroupTenses{0}; // DrillTense numbers 1 to 16
     std::int16_t GroupTenseCount = 0;
-    bool AskDefinitions = true;       // English-definition cards are asked
-    bool AskTenses = true;            // conjugation cards are asked
-    std::int16_t RandomDirection = 0; // -1: each card's direction drawn at random; 0: French side asked
+    bool AskDefinitions = true;           // English-definition cards are asked
+    bool AskTenses = true;                // conjugation cards are asked
+    std::int16_t RandomDirection = 0;     // -1: each card's direction drawn at random; 0: French side asked
     std::optional<long> SessionCardTotal; // empty until the Options dialog or a file sets it
     std::u16string CardSetPath;           // full path of the current card-set file
     std::u16string CardSetTitle;          // the file name alone, for captions
@@ -46,6 +47,9 @@ void SetDefaultCardSet();
 // file.
 bool LoadCardSet();
 
+// LoadCardSet's reading of a file's bytes, for the current path and title.
+bool ReadCardSetText(std::string_view bytes);
+
 // Reads the statistics section that follows the verb lines, for the record's verbs and tenses,
 // into the store; stops silently at the first bad or missing line, keeping what it stored.
 class DelimitedReader;
@@ -62,9 +66,10 @@ std::string WriteCardSetStats(const WriteProgress& progress = {});
 
 enum class CardSetSaveResult
 {
-    Saved,               // written to CardSetPath
-    SavedToDefault,      // CardSetPath could not be written; saved to "default.mrl", now current
-    Failed,              // not even the default file could be written; nothing on disk changed
+    Saved,          // written to CardSetPath
+    SavedToDefault, // CardSetPath could not be written; saved to "default.mrl", now current
+    Failed,         // not even the default file could be written; nothing on disk changed and
+                    // CardSetPath still names the set's own file
 };
 
 // Saves the record and the store to CardSet.CardSetPath, safely (a temporary file renamed over
@@ -75,7 +80,9 @@ enum class CardSetSaveResult
 CardSetSaveResult WriteCardSet(const WriteProgress& progress = {});
 
 // Another set becomes current: the current one is saved first (as at closing), then path and
-// title are set and the new file is loaded. Returns what the save of the old set gave.
+// title are set and the new file is loaded. Returns what the save of the old set gave; when it
+// Failed the new set is not loaded, so the caller can tell the user before anything is lost
+// (LoadCardSet after setting the path loads it regardless).
 CardSetSaveResult LoadAnotherCardSet(const std::u16string& path, const WriteProgress& progress = {});
 
 } // namespace drill

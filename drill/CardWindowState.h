@@ -32,8 +32,8 @@ struct BackPrint
 // How the answer text of the back (Label4) is placed.
 enum class Label4Place
 {
-    Centred,    // its middle on the middle of the back
-    AboveWord,  // its middle one "Test" height above the middle, the word printed under it
+    Centred,   // its middle on the middle of the back
+    AboveWord, // its middle one "Test" height above the middle, the word printed under it
 };
 
 struct CardWindowState

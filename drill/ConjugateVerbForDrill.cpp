@@ -28,7 +28,15 @@ bool HasPronominalUse(int usageClass)
 {
     switch (usageClass)
     {
-    case 3: case 4: case 5: case 6: case 8: case 10: case 14: case 15: case 16:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 8:
+    case 10:
+    case 14:
+    case 15:
+    case 16:
         return true;
     default:
         return false;
@@ -67,8 +75,7 @@ void EmptyPersonsInBothTables(std::initializer_list<int> persons)
     EmptyPersons(CompoundForms, persons);
 }
 
-template <std::size_t N>
-void EmptyBlock(std::array<std::u16string, N>& table, int block)
+template <std::size_t N> void EmptyBlock(std::array<std::u16string, N>& table, int block)
 {
     for (int person = 1; person <= 6; ++person)
         table[Cell(block, person)].clear();

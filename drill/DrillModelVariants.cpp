@@ -15,8 +15,7 @@ namespace
 
 // The spelling models drive the choice buttons only while no search runs, and they set the
 // flag that tells the main window what its buttons choose: neither is the drill's business.
-template <void (*Procedure)(std::int16_t)>
-void RunWithoutButtons(std::int16_t verb)
+template <void (*Procedure)(std::int16_t)> void RunWithoutButtons(std::int16_t verb)
 {
     const conjugation::ScopedSearchRunning noButtons;
     const std::int16_t target = conjugation::ChoiceButtonTarget;

@@ -82,8 +82,8 @@ std::optional<OptionValues> ParseOptions(std::string_view bytes)
     const auto query = reader.NextBoolean();
     const auto showAll = reader.NextBoolean();
     const auto perSession = reader.NextNumber(Lowest16, Highest16);
-    if (!path || !title || !limit || !streak || !input || !random || !display || !keep || !query || !showAll ||
-        !perSession)
+    if (!path || !title || !limit || !streak || !input || !random || !display || !keep || !query ||
+        !showAll || !perSession)
         return std::nullopt;
 
     values.CardSetPath = *path;

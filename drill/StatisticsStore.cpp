@@ -53,8 +53,8 @@ void SetStat(int verb, int tense, int person, int field, std::int16_t value)
         return;
     if (slot->block >= StatBlocks.size())
     {
-        const std::size_t needed = (static_cast<std::size_t>(lexicon::VerbCount) + VerbsPerStatBlock - 1) /
-                                   VerbsPerStatBlock;
+        const std::size_t needed =
+            (static_cast<std::size_t>(lexicon::VerbCount) + VerbsPerStatBlock - 1) / VerbsPerStatBlock;
         StatBlocks.resize(needed); // value-initialised: every new counter is 0
     }
     StatBlocks[slot->block][slot->row][slot->person][slot->field] = value;

@@ -26,7 +26,8 @@ enum StatField
 // (v - 50k - 1) * 17 + 1 to + 17, one per tense slot; row 0, person slots 0 and 7 and field 0
 // hold nothing.
 inline constexpr int VerbsPerStatBlock = 50;
-using StatBlock = std::array<std::array<std::array<std::int16_t, 4>, 8>, VerbsPerStatBlock * TenseSlotCount + 1>;
+using StatBlock =
+    std::array<std::array<std::array<std::int16_t, 4>, 8>, VerbsPerStatBlock * TenseSlotCount + 1>;
 
 // As many blocks as the lexicon needs; grown on the first write, so every counter reads 0 until
 // something is stored.

@@ -21,9 +21,9 @@ namespace
 
 struct DrillTables
 {
-    std::array<std::u16string, 44> simple;    // 1-43
-    std::array<std::u16string, 43> compound;  // 1-42
-    std::u16string participle;                // ParticipleForms 1
+    std::array<std::u16string, 44> simple;   // 1-43
+    std::array<std::u16string, 43> compound; // 1-42
+    std::u16string participle;               // ParticipleForms 1
     int pronominalAfter = 0;
     bool operator==(const DrillTables&) const = default;
 };
@@ -100,7 +100,8 @@ TEST(ConjugateVerbForDrillTest, EveryVerbMatchesTheConjugatorInBothUsesAndSpelli
                 if (actual == expected)
                     continue;
                 for (int cell = 1; cell <= 43; ++cell)
-                    EXPECT_EQ(Utf8(actual.simple[cell]), Utf8(expected.simple[cell])) << "SimpleForms " << cell;
+                    EXPECT_EQ(Utf8(actual.simple[cell]), Utf8(expected.simple[cell]))
+                        << "SimpleForms " << cell;
                 for (int cell = 1; cell <= 42; ++cell)
                     EXPECT_EQ(Utf8(actual.compound[cell]), Utf8(expected.compound[cell]))
                         << "CompoundForms " << cell;
@@ -160,8 +161,8 @@ TEST(ConjugateVerbForDrillTest, MissingFormsAreEmptyCells)
     {
         const DrillTables tables = DrillConjugation(c.infinitive, c.pronominal);
         const std::u16string& form = c.compound ? tables.compound[c.cell] : tables.simple[c.cell];
-        EXPECT_EQ(Utf8(form), Utf8(c.form)) << Utf8(c.infinitive) << (c.compound ? " compound " : " simple ")
-                                            << c.cell;
+        EXPECT_EQ(Utf8(form), Utf8(c.form))
+            << Utf8(c.infinitive) << (c.compound ? " compound " : " simple ") << c.cell;
     }
 }
 
@@ -208,8 +209,8 @@ TEST(ConjugateVerbForDrillTest, StepsGiveTheFormsOfTheEdgeCases)
     {
         const DrillTables tables = DrillConjugation(c.infinitive, c.pronominal, c.spelling);
         const std::u16string& form = c.compound ? tables.compound[c.cell] : tables.simple[c.cell];
-        EXPECT_EQ(Utf8(form), Utf8(c.form)) << Utf8(c.infinitive) << (c.compound ? " compound " : " simple ")
-                                            << c.cell;
+        EXPECT_EQ(Utf8(form), Utf8(c.form))
+            << Utf8(c.infinitive) << (c.compound ? " compound " : " simple ") << c.cell;
     }
     EXPECT_EQ(DrillConjugation(u"bruire").participle, u"");
     // A verb with no pronominal use is asked in its plain use, and the card reads that back.

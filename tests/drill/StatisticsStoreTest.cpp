@@ -32,7 +32,8 @@ TEST_F(StatisticsStoreTest, EveryCounterReadsZeroBeforeAnythingIsStored)
         for (int tense = 1; tense <= 17; ++tense)
             for (int person = 1; person <= 6; ++person)
                 for (int field = 1; field <= 3; ++field)
-                    ASSERT_EQ(GetStat(verb, tense, person, field), 0) << verb << " " << tense << " " << person;
+                    ASSERT_EQ(GetStat(verb, tense, person, field), 0)
+                        << verb << " " << tense << " " << person;
 }
 
 // Each write is read back from its own coordinates and from no neighbouring ones: verbs 1 and 2
@@ -82,14 +83,16 @@ TEST_F(StatisticsStoreTest, CoordinatesWithoutACounterAreIgnored)
         int verb, tense, person, field;
     };
     const Case cases[] = {
-        {0, 1, 1, 1},   {-1, 1, 1, 1}, {lexicon::VerbCount + 1, 1, 1, 1}, {32767, 1, 1, 1},
-        {1, 0, 1, 1},   {1, 18, 1, 1}, {1, -5, 1, 1},                     {1, 1, 0, 1},
-        {1, 1, -1, 1},  {1, 1, 1, 0},  {1, 1, 1, 4},                      {1, 1, 1, -1},
+        {0, 1, 1, 1},     {-1, 1, 1, 1}, {lexicon::VerbCount + 1, 1, 1, 1},
+        {32767, 1, 1, 1}, {1, 0, 1, 1},  {1, 18, 1, 1},
+        {1, -5, 1, 1},    {1, 1, 0, 1},  {1, 1, -1, 1},
+        {1, 1, 1, 0},     {1, 1, 1, 4},  {1, 1, 1, -1},
     };
     for (const Case& c : cases)
     {
         SetStat(c.verb, c.tense, c.person, c.field, 7);
-        EXPECT_EQ(GetStat(c.verb, c.tense, c.person, c.field), 0) << c.verb << " " << c.tense << " " << c.person;
+        EXPECT_EQ(GetStat(c.verb, c.tense, c.person, c.field), 0)
+            << c.verb << " " << c.tense << " " << c.person;
         IncrementStat(c.verb, c.tense, c.person, c.field);
     }
     // None of them spilled into a real counter.

@@ -1,0 +1,372 @@
+// The card choice driven as the card window drives it: fixed and random order, the session
+// limit, the end of a pass, retired cards, the history back and forth, and the fall-back to
+// the default set when no card can be chosen.
+#include "drill/CardChoice.h"
+
+#include "drill/CardFaces.h"
+
+#include "CardTestSupport.h"
+
+#include <map>
+
+using namespace drill;
+using cardtest::CardTest;
+using cardtest::Utf8;
+using cardtest::VerbIndex;
+
+namespace
+{
+
+const std::u16string UnexpectedError = u"Unexpected Error; Loading Defaults";
+
+class CardChoiceTest : public CardTest
+{
+protected:
+    void SetUp() override
+    {
+        CardTest::SetUp();
+        // Answers are graded with Yes and No; the engine choices are always the first ones.
+        InputAnswers = false;
+        SetRandomSource([] { return 0.0; });
+    }
+
+    // Turns the shown card over and grades it, which shows the next card.
+    void Grade(bool right)
+    {
+        ASSERT_EQ(CardWindow.MainButtonCaption, u"Show Other Side");
+        AdvanceCard();
+        ASSERT_TRUE(CardWindow.GradingVisible);
+        if (right)
+            GradeAnswerRight();
+        else
+            GradeAnswerWrong();
+    }
+
+    // Grades cards until the session ends; the codes of the cards shown, in order.
+    std::vector<std::int32_t> GradeUntilTheEnd(bool right, int most = 200)
+    {
+        std::vector<std::int32_t> codes;
+        for (int i = 0; i < most && CardWindow.MainButtonCaption == u"Show Other Side"; ++i)
+        {
+            codes.push_back(ShownCode());
+            Grade(right);
+        }
+        return codes;
+    }
+
+    void RetireEveryCard(int verb, std::initializer_list<int> tenses)
+    {
+        for (int tense : tenses)
+            for (int person = 1; person <= 6; ++person)
+                SetStat(verb, tense, person, RightInARow, CorrectStreakLimit);
+        SetStat(verb, DefinitionTenseSlot, 6, RightInARow, CorrectStreakLimit);
+    }
+
+    std::u16string OnlyMessage() const
+    {
+        if (window.Messages.size() == 1)
+            return window.Messages[0].Text;
+        const std::string count = std::to_string(window.Messages.size()) + " messages";
+        return std::u16string(count.begin(), count.end());
+    }
+};
+
+std::u16string FinishedWithAccuracy(int percent)
+{
+    const std::string digits = std::to_string(percent);
+    return u"You have finished this group of cards with an accuracy of " +
+           std::u16string(digits.begin(), digits.end()) + u"%.";
+}
+
+} // namespace
+
+TEST_F(CardChoiceTest, FixedOrderGoesVerbByVerbAndEndsAfterThePass)
+{
+    RandomOrder = false;
+    UseCardSet({u"parler", u"finir"}, {1, 8});
+    ShowNextCard();
+    EXPECT_EQ(CardDirection, ForwardDirection);
+    EXPECT_EQ(Utf8(CardWindow.FrontWord), "parler");
+
+    const std::vector<std::int32_t> expected{10101, 10102, 10103, 10104, 10105, 10106, 10207,
+                                             20101, 20102, 20103, 20104, 20105, 20106, 20207};
+    EXPECT_EQ(GradeUntilTheEnd(true), expected);
+    EXPECT_EQ(OnlyMessage(), FinishedWithAccuracy(100));
+    EXPECT_EQ(CardWindow.MainButtonCaption, u"Start");
+    EXPECT_EQ(HistoryEntryCount(), 15);
+    EXPECT_EQ(CardHistory[15], 0) << "the entry of the card that was being chosen";
+
+    // Start begins the next session from the first card.
+    AdvanceCard();
+    EXPECT_EQ(HistoryEntryCount(), 1);
+    EXPECT_EQ(ShownCode(), 10101);
+    EXPECT_EQ(RightCount, 0);
+}
+
+TEST_F(CardChoiceTest, FixedOrderAsksEachVerbsDefinitionsAfterItsForms)
+{
+    RandomOrder = false;
+    // Both definitions; only a pronominal one; only a plain one; none at all.
+    UseCardSet({u"abaisser", u"abstenir", u"abasourdir", u"boumer"}, {16}, true, true);
+    ShowNextCard();
+    std::vector<std::pair<std::int32_t, int>> shown;
+    for (int i = 0; i < 20 && CardWindow.MainButtonCaption == u"Show Other Side"; ++i)
+    {
+        shown.emplace_back(ShownCode(), HistoryPronominal[HistoryPos]);
+        Grade(true);
+    }
+    const std::vector<std::pair<std::int32_t, int>> expected{{10107, 0}, {10110, 0}, {10110, 1}, {20107, 0},
+                                                             {20110, 1}, {30107, 0}, {30110, 0}, {40107, 0}};
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(OnlyMessage(), FinishedWithAccuracy(100));
+
+    // Definitions only: the first card is the first verb's plain definition, or its
+    // pronominal one when it has no plain one.
+    UseCardSet({u"abstenir", u"abaisser"}, {}, false, true);
+    ResetSession();
+    ShowNextCard();
+    EXPECT_EQ(ShownCode(), 10110);
+    EXPECT_EQ(HistoryPronominal[1], 1);
+    EXPECT_EQ(Utf8(CardWindow.FrontWord), "s'abstenir");
+}
+
+TEST_F(CardChoiceTest, ALimitedSessionEndsAfterItsCardsAndPassesStartAgain)
+{
+    RandomOrder = false;
+    ShowAllCards = false;
+    CardsPerSession = 20;
+    UseCardSet({u"parler"}, {1, 16}); // seven cards a pass
+    ShowNextCard();
+    const std::vector<std::int32_t> codes = GradeUntilTheEnd(true);
+    ASSERT_EQ(codes.size(), 20u);
+    EXPECT_EQ(codes[7], 10101) << "the second pass starts at the first verb again";
+    EXPECT_EQ(codes[19], 10106);
+    EXPECT_EQ(OnlyMessage(), FinishedWithAccuracy(100));
+    EXPECT_EQ(CardWindow.MainButtonCaption, u"Start");
+    EXPECT_EQ(HistoryEntryCount(), 21);
+    EXPECT_EQ(CardHistory[21], 0);
+    UpdateStatusBar(0);
+    EXPECT_EQ(Utf8(CardWindow.RemainingText), "0 Cards Remaining");
+}
+
+TEST_F(CardChoiceTest, ThePassEndsWithTheRetiredMessageOnlyWhenEveryCardIsRetired)
+{
+    RandomOrder = false;
+    UseCardSet({u"parler"}, {16});
+
+    // Every answer wrong: no right answer in the pass, but nothing is retired.
+    ShowNextCard();
+    GradeUntilTheEnd(false);
+    EXPECT_EQ(OnlyMessage(), FinishedWithAccuracy(0));
+
+    // Every card retired: the pass finds nothing and says so.
+    window.Messages.clear();
+    RetireEveryCard(VerbIndex(u"parler"), {16});
+    ResetSession();
+    ShowNextCard();
+    EXPECT_EQ(OnlyMessage(), SessionEndText(1));
+    EXPECT_EQ(CardWindow.MainButtonCaption, u"Start");
+
+    // The same counters with the limit off: the cards are asked again.
+    window.Messages.clear();
+    LimitCorrectlyAnswered = 0;
+    ResetSession();
+    ShowNextCard();
+    EXPECT_TRUE(window.Messages.empty());
+    EXPECT_EQ(ShownCode(), 10107);
+}
+
+TEST_F(CardChoiceTest, RandomOrderSkipsRetiredCardsAndEndsWhenAllAre)
+{
+    SetRandomSource([this] { return random(); });
+    UseCardSet({u"parler", u"abaisser"}, {1}, true, true);
+    const int parler = VerbIndex(u"parler");
+    const int abaisser = VerbIndex(u"abaisser");
+    RetireEveryCard(parler, {1});
+    RetireEveryCard(abaisser, {1});
+    SetStat(abaisser, 1, 4, RightInARow, 0); // one card left: nous abaissons
+
+    ShowNextCard();
+    ASSERT_TRUE(window.Messages.empty());
+    EXPECT_EQ(ShownCode(), 20104);
+    Grade(true);
+    Grade(true);
+    Grade(true);
+    EXPECT_EQ(OnlyMessage(), SessionEndText(1));
+    EXPECT_EQ(CardWindow.MainButtonCaption, u"Start");
+}
+
+TEST_F(CardChoiceTest, ASetWithoutFormsEndsWithTheFinishedMessage)
+{
+    struct Case
+    {
+        const char* what;
+        std::initializer_list<std::u16string_view> verbs;
+        std::initializer_list<int> tenses;
+        std::int16_t limit;
+    };
+    const Case cases[] = {
+        {"no tenses, limit off", {u"parler"}, {}, 0},
+        {"no tenses, limit on", {u"parler"}, {}, -1},
+        {"no verbs", {}, {1, 2}, -1},
+        {"only missing forms", {u"boumer"}, {16}, 0},
+    };
+    for (bool randomOrder : {true, false})
+        for (const Case& c : cases)
+        {
+            window.Messages.clear();
+            RandomOrder = randomOrder;
+            LimitCorrectlyAnswered = c.limit;
+            UseCardSet(c.verbs, c.tenses);
+            if (c.tenses.size() == 1)
+                CardSet.GroupTenses[1] = 0; // a tense number the reader would never let through
+            ResetSession();
+            ShowNextCard();
+            EXPECT_EQ(OnlyMessage(), FinishedWithAccuracy(0))
+                << c.what << (randomOrder ? ", random" : ", fixed");
+            EXPECT_EQ(CardWindow.MainButtonCaption, u"Start") << c.what;
+        }
+}
+
+TEST_F(CardChoiceTest, ASetWithoutCardKindsLoadsTheDefaultSet)
+{
+    for (bool randomOrder : {true, false})
+    {
+        window.Messages.clear();
+        RandomOrder = randomOrder;
+        UseCardSet({u"parler"}, {1}, false, false);
+        ResetSession();
+        ShowNextCard();
+        ASSERT_EQ(window.Messages.size(), 1u);
+        EXPECT_EQ(window.Messages[0].Text, UnexpectedError);
+        EXPECT_TRUE(window.Messages[0].Exclamation);
+        EXPECT_EQ(CardSet.GroupVerbCount, 65);
+        EXPECT_EQ(CardSet.CardSetTitle, u"default.mrl");
+        EXPECT_EQ(HistoryEntryCount(), 0);
+        EXPECT_EQ(CardWindow.MainButtonCaption, u"Next Card");
+    }
+}
+
+TEST_F(CardChoiceTest, RandomDefinitionsOnlyWithoutAnyDefinitionEndsTheSession)
+{
+    UseCardSet({u"boumer", u"clore"}, {}, false, true);
+    for (std::int16_t limit : {std::int16_t{-1}, std::int16_t{0}})
+    {
+        window.Messages.clear();
+        LimitCorrectlyAnswered = limit;
+        ResetSession();
+        ShowNextCard();
+        EXPECT_EQ(OnlyMessage(), FinishedWithAccuracy(0)) << "limit " << limit;
+        EXPECT_EQ(CardSet.GroupVerbCount, 2) << "the set is kept";
+    }
+}
+
+TEST_F(CardChoiceTest, RandomDrawsFollowTheirOrder)
+{
+    SetRandomSource([this] { return random(); });
+    UseCardSet({u"parler", u"finir", u"abaisser"}, {1, 9}, true, true, true);
+
+    // Direction, the kind die (1 in 4 * T: a definition), position, row.
+    random.Script = {0.6, 0.1, 0.7, 0.2};
+    ShowNextCard();
+    EXPECT_EQ(ShownCode(), -30110);
+    EXPECT_EQ(CardDirection, ReverseDirection);
+    EXPECT_EQ(HistoryPronominal[1], 0);
+
+    // Direction, kind die, then the engine choices, person, position and tense index.
+    random.Script = {0.1, 0.9, 0.9, 0.0, 0.4, 0.5, 0.6};
+    ShowNextCard();
+    EXPECT_EQ(ShownCode(), 20203);
+    EXPECT_EQ(Utf8(CardWindow.FrontWord), "finir");
+    EXPECT_EQ(conjugation::SpellingVariant, 0);
+}
+
+TEST_F(CardChoiceTest, AParticipleIsOneCardAndAsLikelyAsAnyOther)
+{
+    SetRandomSource([this] { return random(); });
+    LimitCorrectlyAnswered = 0;
+    UseCardSet({u"parler"}, {1, 8});
+    std::map<std::int32_t, int> counts;
+    for (int i = 0; i < 1400; ++i)
+    {
+        ShowNextCard();
+        ++counts[ShownCode()];
+        EXPECT_EQ(CardPerson == ParticiplePerson, ShownCode() == 10207) << ShownCode();
+    }
+    ASSERT_EQ(counts.size(), 7u);
+    for (const auto& [code, count] : counts)
+    {
+        EXPECT_GT(count, 140) << code;
+        EXPECT_LT(count, 260) << code;
+    }
+}
+
+TEST_F(CardChoiceTest, PreviousCardShowsTheHistoryRevealedAndNextReturns)
+{
+    RandomOrder = false;
+    UseCardSet({u"parler"}, {1});
+    ShowNextCard();
+    EXPECT_FALSE(CardWindow.PreviousCardEnabled);
+    Grade(true);
+    ASSERT_EQ(ShownCode(), 10102);
+    EXPECT_TRUE(CardWindow.PreviousCardEnabled);
+
+    ShowPreviousCard();
+    EXPECT_EQ(HistoryPos, 1);
+    EXPECT_EQ(ShownCode(), 10101);
+    EXPECT_TRUE(CardWindow.NextCardEnabled);
+    EXPECT_FALSE(CardWindow.PreviousCardEnabled) << "disabled on the first entry";
+    EXPECT_FALSE(CardWindow.GradingVisible) << "a reviewed card is not graded";
+    ASSERT_EQ(CardWindow.BackPrints.size(), 1u) << "shown with its back at once";
+    EXPECT_EQ(Utf8(CardWindow.BackPrints[0].Text), "je parle");
+    EXPECT_EQ(CardWindow.MainButtonCaption, u"Next Card");
+    EXPECT_EQ(AskedCount, 1);
+
+    // Next Card steps onto the last entry, which is asked again as a fresh front.
+    AdvanceCard();
+    EXPECT_EQ(HistoryPos, 2);
+    EXPECT_EQ(ShownCode(), 10102);
+    EXPECT_FALSE(CardWindow.NextCardEnabled);
+    EXPECT_EQ(CardWindow.MainButtonCaption, u"Show Other Side");
+    EXPECT_EQ(HistoryEntryCount(), 2);
+    Grade(true);
+    EXPECT_EQ(AskedCount, 2);
+    EXPECT_EQ(HistoryEntryCount(), 3);
+    EXPECT_EQ(ShownCode(), 10103);
+}
+
+TEST_F(CardChoiceTest, ResetSessionStartsAfresh)
+{
+    RandomOrder = false;
+    UseCardSet({u"parler"}, {1});
+    ShowNextCard();
+    Grade(true);
+    ResetSession();
+    EXPECT_EQ(HistoryEntryCount(), 0);
+    EXPECT_EQ(HistoryPos, 0);
+    EXPECT_EQ(RightCount, 0);
+    EXPECT_EQ(AskedCount, 0);
+    EXPECT_EQ(CardVerbPos, 1);
+    EXPECT_EQ(CardTenseIndex, 1);
+    EXPECT_EQ(CardPerson, 0);
+    EXPECT_FALSE(CardWindow.NextCardEnabled);
+    EXPECT_FALSE(CardWindow.PreviousCardEnabled);
+    EXPECT_TRUE(CardWindow.MainButtonVisible);
+    EXPECT_TRUE(CardWindow.Question.empty());
+    EXPECT_EQ(CardWindow.MainButtonCaption, u"Next Card");
+
+    // While starting up the card window is left as it is.
+    CardWindow.MainButtonVisible = false;
+    CardWindow.Question = u"kept";
+    StartingUp = true;
+    ResetSession();
+    EXPECT_FALSE(CardWindow.MainButtonVisible);
+    EXPECT_EQ(CardWindow.Question, u"kept");
+}
+
+TEST(CardCodeTest, CodesCarryPositionTenseAndPerson)
+{
+    EXPECT_EQ(CardCode(3, 1, 10, ReverseDirection), -30110);
+    EXPECT_EQ(CardCode(6468, 16, 7, ForwardDirection), 64681607);
+    EXPECT_EQ(CardCode(1, 16, 6, ReverseDirection), -11606);
+}

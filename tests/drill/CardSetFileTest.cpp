@@ -1,0 +1,525 @@
+// The card-set file: its bytes, round trips with statistics, bad files that fall back to the
+// default set without losing anything, and the saves that must never lose the user's data.
+#include "drill/CardSetFile.h"
+
+#include "drill/DrillFiles.h"
+#include "drill/DrillOptions.h"
+#include "drill/StatisticsStore.h"
+
+#include "../lexicon/LexiconTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace drill;
+namespace fs = std::filesystem;
+
+namespace
+{
+
+std::string ReadBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+void WriteBytes(const fs::path& path, std::string_view bytes)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+}
+
+std::vector<std::string> Lines(std::string_view bytes)
+{
+    std::vector<std::string> lines;
+    while (!bytes.empty())
+    {
+        const std::size_t end = bytes.find("\r\n");
+        EXPECT_NE(end, bytes.npos) << "every line ends with CR LF";
+        if (end == bytes.npos)
+            break;
+        lines.emplace_back(bytes.substr(0, end));
+        bytes.remove_prefix(end + 2);
+    }
+    return lines;
+}
+
+// The meaningful part of a record.
+struct SetContents
+{
+    std::vector<std::int16_t> verbs, tenses;
+    bool askDefinitions, askTenses;
+    std::int16_t randomDirection;
+    std::optional<long> sessionCardTotal;
+    bool operator==(const SetContents&) const = default;
+};
+
+SetContents Contents(const CardSetRecord& set)
+{
+    return {std::vector<std::int16_t>(set.GroupVerbs.begin() + 1,
+                                      set.GroupVerbs.begin() + 1 + set.GroupVerbCount),
+            std::vector<std::int16_t>(set.GroupTenses.begin() + 1,
+                                      set.GroupTenses.begin() + 1 + set.GroupTenseCount),
+            set.AskDefinitions,
+            set.AskTenses,
+            set.RandomDirection,
+            set.SessionCardTotal};
+}
+
+CardSetRecord MakeSet(std::vector<std::int16_t> verbs, std::vector<std::int16_t> tenses)
+{
+    CardSetRecord set;
+    set.GroupVerbCount = static_cast<int>(verbs.size());
+    set.GroupTenseCount = static_cast<std::int16_t>(tenses.size());
+    verbs.insert(verbs.begin(), 0);
+    tenses.insert(tenses.begin(), 0);
+    set.GroupVerbs = verbs;
+    set.GroupTenses = tenses;
+    set.AskDefinitions = false;
+    set.AskTenses = true;
+    set.RandomDirection = -1;
+    set.SessionCardTotal = 25;
+    return set;
+}
+
+CardSetRecord DefaultSet()
+{
+    CardSetRecord saved = CardSet;
+    SetDefaultCardSet();
+    CardSetRecord defaults = CardSet;
+    CardSet = saved;
+    return defaults;
+}
+
+// Each test gets its own data folder, an empty store and a fresh record.
+class CardSetFileTest : public ::testing::Test
+{
+protected:
+    fs::path folder;
+
+    void SetUp() override
+    {
+        lexicontest::EnsureLexiconLoaded();
+        std::string name = (fs::temp_directory_path() / "drill-cardset-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(name.data()), nullptr);
+        folder = name;
+        DataFolder = folder;
+        ClearAllStats();
+        CardSet = CardSetRecord{};
+        KeepStatistics = true;
+    }
+
+    void TearDown() override
+    {
+        std::error_code error;
+        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, error);
+        fs::remove_all(folder, error);
+        ClearAllStats();
+        KeepStatistics = true;
+    }
+
+    void UseFile(const std::string& name)
+    {
+        CardSet.CardSetPath = TextFromPath(folder / name);
+        CardSet.CardSetTitle = TextFromPath(fs::path(name));
+    }
+
+    void ExpectDefaultSetNamedDefaultFile()
+    {
+        EXPECT_TRUE(Contents(CardSet) == Contents(DefaultSet()));
+        EXPECT_EQ(CardSet.CardSetPath, TextFromPath(folder / "default.mrl"));
+        EXPECT_EQ(CardSet.CardSetTitle, u"default.mrl");
+    }
+};
+
+} // namespace
+
+TEST_F(CardSetFileTest, DefaultSetIsEveryHundredthVerbWithNineTenses)
+{
+    CardSet.SessionCardTotal = 40;
+    SetDefaultCardSet();
+    ASSERT_EQ(CardSet.GroupVerbCount, 65);
+    EXPECT_EQ(CardSet.GroupVerbs[1], 1);
+    EXPECT_EQ(CardSet.GroupVerbs[2], 101);
+    EXPECT_EQ(CardSet.GroupVerbs[65], 6401);
+    EXPECT_EQ(Contents(CardSet).tenses, (std::vector<std::int16_t>{1, 2, 3, 4, 5, 6, 8, 9, 16}));
+    EXPECT_TRUE(CardSet.AskDefinitions);
+    EXPECT_TRUE(CardSet.AskTenses);
+    EXPECT_EQ(CardSet.RandomDirection, 0);
+    EXPECT_EQ(CardSet.SessionCardTotal, 40); // kept
+    EXPECT_EQ(CardSet.CardSetPath, TextFromPath(folder / "default.mrl"));
+    EXPECT_FALSE(fs::exists(folder / "default.mrl")); // nothing written yet
+
+    // Written with statistics: 6 + 9 + 65 + 65 × 49 lines.
+    EXPECT_EQ(Lines(CardSetFileText()).size(), 3265u);
+}
+
+// The bytes of a small set: the header, the tense and verb lines, and a statistics section in
+// which the participe présent takes one line, and the participe passé six in a set of fewer than
+// 16 tenses; the definition counters are not written.
+TEST_F(CardSetFileTest, WritesTheFileLineByLine)
+{
+    CardSet = MakeSet({7, 3000}, {8, 16, 2});
+    CardSet.SessionCardTotal.reset();
+    SetStat(7, 8, ParticiplePerson, RightAnswers, 5);
+    SetStat(7, 8, ParticiplePerson, RightInARow, 2);
+    SetStat(7, 8, ParticiplePerson, WrongAnswers, 1);
+    SetStat(7, 16, 1, WrongAnswers, 4);
+    SetStat(3000, 2, 6, RightAnswers, 32767);
+    SetStat(3000, 17, DefinitionPerson, RightAnswers, 9);
+
+    const std::vector<std::string> lines = Lines(CardSetFileText());
+    const std::vector<std::string> header = {"",  "#FALSE#", "#TRUE#", "#TRUE#", "2",   "3",
+                                             "8", "16",      "2",      "7",      "3000"};
+    ASSERT_EQ(lines.size(), header.size() + 2 * 13);
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 11), header);
+    EXPECT_EQ(lines[11], "5,2,1");               // verb 7, participe présent
+    EXPECT_EQ(lines[12], "0,0,4");               // verb 7, tense 16 person 1
+    EXPECT_EQ(lines[18], "0,0,0");               // verb 7, tense 2 person 1
+    EXPECT_EQ(lines[11 + 13 + 12], "32767,0,0"); // verb 3000, tense 2 person 6
+}
+
+TEST_F(CardSetFileTest, AllSixteenTensesTakeOneLineForEachParticiple)
+{
+    std::vector<std::int16_t> tenses;
+    for (std::int16_t t = 1; t <= 16; ++t)
+        tenses.push_back(t);
+    CardSet = MakeSet({10}, tenses);
+    SetStat(10, 16, ParticiplePerson, RightAnswers, 3);
+    const std::vector<std::string> lines = Lines(CardSetFileText());
+    ASSERT_EQ(lines.size(), 6u + 16 + 1 + 86);
+    EXPECT_EQ(lines.back(), "3,0,0");
+}
+
+TEST_F(CardSetFileTest, RoundTripKeepsTheSetAndItsCounters)
+{
+    UseFile("verbs, mine.mrl"); // a comma in the name is no separator of the file
+    CardSet = MakeSet({1, 2, 6468}, {1, 8, 9, 16});
+    UseFile("verbs, mine.mrl");
+    std::int16_t value = 1;
+    for (int verb : {1, 2, 6468})
+        for (int tense : {1, 8, 9, 16})
+            for (int person = 1; person <= 6; ++person)
+                for (int field = 1; field <= 3; ++field)
+                    SetStat(verb, tense, person, field, value++);
+    SetStat(2, 17, DefinitionPerson, RightAnswers, 8);
+    ASSERT_EQ(WriteCardSet(), CardSetSaveResult::Saved);
+    const std::string written = ReadBytes(folder / "verbs, mine.mrl");
+
+    // What the file does not hold is what a reload cannot bring back.
+    std::vector<std::int16_t> expected;
+    for (int verb : {1, 2, 6468})
+        for (int tense : {1, 8, 9, 16})
+            for (int person = 1; person <= 6; ++person)
+                for (int field = 1; field <= 3; ++field)
+                    expected.push_back(tense == 8 && person < 6 ? 0 : GetStat(verb, tense, person, field));
+
+    const SetContents before = Contents(CardSet);
+    ClearAllStats();
+    CardSet = CardSetRecord{};
+    UseFile("verbs, mine.mrl");
+    ASSERT_TRUE(LoadCardSet());
+    EXPECT_TRUE(Contents(CardSet) == before);
+    std::size_t k = 0;
+    for (int verb : {1, 2, 6468})
+        for (int tense : {1, 8, 9, 16})
+            for (int person = 1; person <= 6; ++person)
+                for (int field = 1; field <= 3; ++field)
+                    ASSERT_EQ(GetStat(verb, tense, person, field), expected[k++])
+                        << verb << " " << tense << " " << person << " " << field;
+    EXPECT_EQ(GetStat(2, 17, DefinitionPerson, RightAnswers), 0);
+    // Whatever the reader accepts, the writer writes back identically.
+    EXPECT_TRUE(CardSetFileText() == written);
+}
+
+// Files the reader accepts as they stand: LF line ends, blanks, empty counts, no statistics
+// (a file written while statistics were off), an empty statistics line, a cut statistics section.
+TEST_F(CardSetFileTest, ReadsTheShapesStoredFilesHave)
+{
+    struct Case
+    {
+        const char* name;
+        std::string bytes;
+        SetContents set;
+        std::vector<std::int16_t> stats; // verb 5: tense 2 persons 1-6, field 1
+    };
+    const std::vector<std::int16_t> kept = {9, 9, 9, 9, 9, 9};
+    const Case cases[] = {
+        {"LF only",
+         "3\n#TRUE#\n#FALSE#\n#FALSE#\n1\n1\n2\n5\n1,0,0\n2,0,0\n3,0,0\n4,0,0\n5,0,0\n6,0,0\n",
+         {{5}, {2}, true, false, 0, 3},
+         {1, 2, 3, 4, 5, 6}},
+        {"blanks and empty total",
+         "\r\n #TRUE# \r\n#TRUE#\r\n#TRUE#\r\n 1 \r\n1\r\n2\r\n5\r\n",
+         {{5}, {2}, true, true, -1, {}},
+         kept},
+        {"empty statistics line",
+         "\r\n#TRUE#\r\n#TRUE#\r\n#FALSE#\r\n1\r\n1\r\n2\r\n5\r\n,,\r\n7,1,0\r\n",
+         {{5}, {2}, true, true, 0, {}},
+         {0, 7, 9, 9, 9, 9}},
+        {"bad statistics line",
+         "\r\n#TRUE#\r\n#TRUE#\r\n#FALSE#\r\n1\r\n1\r\n2\r\n5\r\n4,4,4\r\n1,x,1\r\n5,5,5\r\n",
+         {{5}, {2}, true, true, 0, {}},
+         {4, 9, 9, 9, 9, 9}},
+        {"counter out of range",
+         "\r\n#TRUE#\r\n#TRUE#\r\n#FALSE#\r\n1\r\n1\r\n2\r\n5\r\n4,4,4\r\n40000,0,0\r\n",
+         {{5}, {2}, true, true, 0, {}},
+         {4, 9, 9, 9, 9, 9}},
+        {"no verbs, no tenses",
+         "\r\n#TRUE#\r\n#TRUE#\r\n#FALSE#\r\n0\r\n0\r\n",
+         {{}, {}, true, true, 0, {}},
+         kept},
+        {"no tenses",
+         "\r\n#TRUE#\r\n#TRUE#\r\n#FALSE#\r\n1\r\n0\r\n5\r\n",
+         {{5}, {}, true, true, 0, {}},
+         kept},
+        {"no final line end",
+         "\r\n#TRUE#\r\n#TRUE#\r\n#FALSE#\r\n1\r\n1\r\n2\r\n5",
+         {{5}, {2}, true, true, 0, {}},
+         kept},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        for (int person = 1; person <= 6; ++person)
+            SetStat(5, 2, person, RightAnswers, 9);
+        WriteBytes(folder / "set.mrl", c.bytes);
+        UseFile("set.mrl");
+        ASSERT_TRUE(LoadCardSet());
+        EXPECT_TRUE(Contents(CardSet) == c.set);
+        EXPECT_EQ(CardSet.CardSetTitle, u"set.mrl");
+        for (int person = 1; person <= 6; ++person)
+            EXPECT_EQ(GetStat(5, 2, person, RightAnswers), c.stats[person - 1]) << person;
+    }
+}
+
+// A bad file makes the record the default set named "default.mrl"; the session length and the
+// counters in memory stay, and the bad file itself is left as it was.
+TEST_F(CardSetFileTest, BadFilesFallBackToTheDefaultSet)
+{
+    const std::string good = "12\r\n#TRUE#\r\n#TRUE#\r\n#FALSE#\r\n2\r\n1\r\n3\r\n5\r\n6\r\n";
+    struct Case
+    {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"empty file", ""},
+        {"cut in the header", "12\r\n#TRUE#\r\n#TRUE#\r\n"},
+        {"cut in the verb lines", "12\r\n#TRUE#\r\n#TRUE#\r\n#FALSE#\r\n2\r\n1\r\n3\r\n5\r\n"},
+        {"wrong header", "[Memorel]\r\n#TRUE#\r\n#TRUE#\r\n#FALSE#\r\n2\r\n1\r\n3\r\n5\r\n6\r\n"},
+        {"text for a number", "\"12\"\r\n#TRUE#\r\n#TRUE#\r\n#FALSE#\r\n2\r\n1\r\n3\r\n5\r\n6\r\n"},
+        {"negative total", "-1\r\n#TRUE#\r\n#TRUE#\r\n#FALSE#\r\n2\r\n1\r\n3\r\n5\r\n6\r\n"},
+        {"number for a Boolean", "12\r\n-1\r\n#TRUE#\r\n#FALSE#\r\n2\r\n1\r\n3\r\n5\r\n6\r\n"},
+        {"misspelt Boolean", "12\r\n#TRUE#\r\n#YES#\r\n#FALSE#\r\n2\r\n1\r\n3\r\n5\r\n6\r\n"},
+        {"negative count", "12\r\n#TRUE#\r\n#TRUE#\r\n#FALSE#\r\n-2\r\n1\r\n3\r\n5\r\n6\r\n"},
+        {"more verbs than the lexicon", "12\r\n#TRUE#\r\n#TRUE#\r\n#FALSE#\r\n6469\r\n1\r\n3\r\n5\r\n6\r\n"},
+        {"huge count", "12\r\n#TRUE#\r\n#TRUE#\r\n#FALSE#\r\n99999999999999999999999\r\n1\r\n3\r\n5\r\n"},
+        {"more than 16 tenses", "12\r\n#TRUE#\r\n#TRUE#\r\n#FALSE#\r\n2\r\n17\r\n3\r\n5\r\n6\r\n"},
+        {"tense 0", "12\r\n#TRUE#\r\n#TRUE#\r\n#FALSE#\r\n2\r\n1\r\n0\r\n5\r\n6\r\n"},
+        {"tense 17", "12\r\n#TRUE#\r\n#TRUE#\r\n#FALSE#\r\n2\r\n1\r\n17\r\n5\r\n6\r\n"},
+        {"verb 0", "12\r\n#TRUE#\r\n#TRUE#\r\n#FALSE#\r\n2\r\n1\r\n3\r\n0\r\n6\r\n"},
+        {"verb beyond the lexicon", "12\r\n#TRUE#\r\n#TRUE#\r\n#FALSE#\r\n2\r\n1\r\n3\r\n5\r\n6469\r\n"},
+        {"negative verb", "12\r\n#TRUE#\r\n#TRUE#\r\n#FALSE#\r\n2\r\n1\r\n3\r\n5\r\n-6\r\n"},
+        {"decimal verb", "12\r\n#TRUE#\r\n#TRUE#\r\n#FALSE#\r\n2\r\n1\r\n3\r\n5\r\n6.5\r\n"},
+        {"Windows-1252 byte in a number",
+         "12\r\n#TRUE#\r\n#TRUE#\r\n#FALSE#\r\n2\r\n1\r\n3\r\n5\xE9\r\n6\r\n"},
+        {"unclosed quote", "12\r\n#TRUE#\r\n#TRUE#\r\n#FALSE#\r\n2\r\n1\r\n3\r\n\"5\r\n6\r\n"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        // A good load first, so the fall-back has something to replace.
+        WriteBytes(folder / "good.mrl", good);
+        UseFile("good.mrl");
+        ASSERT_TRUE(LoadCardSet());
+        CardSet.SessionCardTotal = 30;
+        SetStat(5, 3, 1, RightAnswers, 11);
+
+        WriteBytes(folder / "bad.mrl", c.bytes);
+        UseFile("bad.mrl");
+        EXPECT_FALSE(LoadCardSet());
+        ExpectDefaultSetNamedDefaultFile();
+        EXPECT_EQ(CardSet.SessionCardTotal, 30);
+        EXPECT_EQ(GetStat(5, 3, 1, RightAnswers), 11);
+        EXPECT_EQ(ReadBytes(folder / "bad.mrl"), c.bytes);
+    }
+}
+
+TEST_F(CardSetFileTest, MissingOrOddFilesFallBackToTheDefaultSet)
+{
+    UseFile("absent.mrl");
+    EXPECT_FALSE(LoadCardSet());
+    ExpectDefaultSetNamedDefaultFile();
+
+    fs::create_directory(folder / "folder.mrl");
+    UseFile("folder.mrl");
+    EXPECT_FALSE(LoadCardSet());
+    ExpectDefaultSetNamedDefaultFile();
+
+    ASSERT_EQ(::mkfifo((folder / "pipe.mrl").c_str(), 0600), 0);
+    UseFile("pipe.mrl");
+    EXPECT_FALSE(LoadCardSet()); // refused at once, not a wait for a writer
+    ExpectDefaultSetNamedDefaultFile();
+}
+
+// A path remembered from another system is looked up by its file name in the data folder.
+TEST_F(CardSetFileTest, MovedCardSetIsFoundInTheDataFolder)
+{
+    WriteBytes(folder / "verbes.mrl", "\r\n#TRUE#\r\n#TRUE#\r\n#FALSE#\r\n1\r\n1\r\n2\r\n42\r\n");
+    CardSet.CardSetPath = u"C:\\Program Files\\Memorel\\verbes.mrl";
+    CardSet.CardSetTitle = u"verbes.mrl";
+    ASSERT_TRUE(LoadCardSet());
+    EXPECT_EQ(Contents(CardSet).verbs, std::vector<std::int16_t>{42});
+    EXPECT_EQ(CardSet.CardSetPath, TextFromPath(folder / "verbes.mrl"));
+
+    // A title that is not a plain file name is not followed out of the data folder.
+    fs::create_directory(folder / "sub");
+    WriteBytes(folder / "sub" / "x.mrl", "\r\n#TRUE#\r\n#TRUE#\r\n#FALSE#\r\n1\r\n1\r\n2\r\n42\r\n");
+    CardSet.CardSetPath = u"/nowhere/x.mrl";
+    CardSet.CardSetTitle = u"sub/x.mrl";
+    EXPECT_FALSE(LoadCardSet());
+    ExpectDefaultSetNamedDefaultFile();
+}
+
+// The counters on disk are not thrown away while Keep Statistics is off.
+TEST_F(CardSetFileTest, StatisticsAreWrittenWhileKeepStatisticsIsOff)
+{
+    CardSet = MakeSet({5}, {3});
+    UseFile("set.mrl");
+    SetStat(5, 3, 2, RightAnswers, 6);
+    KeepStatistics = false;
+    ASSERT_EQ(WriteCardSet(), CardSetSaveResult::Saved);
+    ClearAllStats();
+    ASSERT_TRUE(LoadCardSet());
+    EXPECT_EQ(GetStat(5, 3, 2, RightAnswers), 6);
+}
+
+// A set that cannot be saved where it lives goes to "default.mrl", which becomes the current
+// file; the "default.mrl" that was there is kept aside, and the file that could not be written
+// is left as it was.
+TEST_F(CardSetFileTest, FailedSaveGoesToTheDefaultFileAndKeepsTheOldOne)
+{
+    WriteBytes(folder / "default.mrl", "old default");
+    WriteBytes(folder / "default-kept-1.mrl", "kept earlier");
+    WriteBytes(folder / "locked.mrl", "locked set");
+    ASSERT_EQ(::chmod((folder / "locked.mrl").c_str(), 0444), 0);
+
+    CardSet = MakeSet({5, 6}, {3});
+    SetStat(6, 3, 4, WrongAnswers, 2);
+    UseFile("locked.mrl");
+    EXPECT_EQ(WriteCardSet(), CardSetSaveResult::SavedToDefault);
+    EXPECT_EQ(CardSet.CardSetPath, TextFromPath(folder / "default.mrl"));
+    EXPECT_EQ(CardSet.CardSetTitle, u"default.mrl");
+    EXPECT_EQ(ReadBytes(folder / "locked.mrl"), "locked set");
+    EXPECT_EQ(ReadBytes(folder / "default-kept-1.mrl"), "kept earlier");
+    EXPECT_EQ(ReadBytes(folder / "default-kept-2.mrl"), "old default");
+    EXPECT_TRUE(ReadBytes(folder / "default.mrl") == CardSetFileText());
+
+    // A vanished folder does the same.
+    CardSet.CardSetPath = TextFromPath(folder / "gone" / "set.mrl");
+    EXPECT_EQ(WriteCardSet(), CardSetSaveResult::SavedToDefault);
+    EXPECT_TRUE(fs::exists(folder / "default-kept-3.mrl"));
+    for (const auto& entry : fs::directory_iterator(folder))
+        EXPECT_EQ(entry.path().extension(), ".mrl") << "no temporary file is left behind";
+}
+
+// When not even the default file can be written the save gives up after a few tries, the set
+// keeps naming its own file, and every file on disk is as it was.
+TEST_F(CardSetFileTest, SaveGivesUpWhenTheDefaultFileCannotBeWritten)
+{
+    WriteBytes(folder / "default.mrl", "old default");
+    ASSERT_EQ(::chmod((folder / "default.mrl").c_str(), 0444), 0);
+    WriteBytes(folder / "locked.mrl", "locked set");
+    ASSERT_EQ(::chmod((folder / "locked.mrl").c_str(), 0444), 0);
+    CardSet = MakeSet({5}, {3});
+    UseFile("locked.mrl");
+    // The data folder lies inside a file, so no default file can be written there.
+    DataFolder = folder / "default.mrl" / "inside";
+    EXPECT_EQ(WriteCardSet(), CardSetSaveResult::Failed);
+    EXPECT_EQ(CardSet.CardSetPath, TextFromPath(folder / "locked.mrl"));
+    EXPECT_EQ(CardSet.CardSetTitle, u"locked.mrl");
+    EXPECT_EQ(ReadBytes(folder / "locked.mrl"), "locked set");
+    EXPECT_EQ(ReadBytes(folder / "default.mrl"), "old default");
+
+    // The default file itself, read-only: refused, and left where it is.
+    DataFolder = folder;
+    SetDefaultCardSet();
+    EXPECT_EQ(WriteCardSet(), CardSetSaveResult::Failed);
+    EXPECT_EQ(ReadBytes(folder / "default.mrl"), "old default");
+}
+
+// After a bad file the built-in set is current under the name "default.mrl": saving it must
+// not silently replace the user's own "default.mrl".
+TEST_F(CardSetFileTest, BuiltInSetDoesNotOverwriteTheDefaultFileUnseen)
+{
+    const std::string userDefault = "\r\n#TRUE#\r\n#TRUE#\r\n#FALSE#\r\n1\r\n1\r\n2\r\n42\r\n";
+    WriteBytes(folder / "default.mrl", userDefault);
+    WriteBytes(folder / "broken.mrl", "broken");
+    UseFile("broken.mrl");
+    EXPECT_FALSE(LoadCardSet());
+    EXPECT_EQ(WriteCardSet(), CardSetSaveResult::Saved);
+    EXPECT_EQ(ReadBytes(folder / "default-kept-1.mrl"), userDefault);
+    EXPECT_TRUE(ReadBytes(folder / "default.mrl") == CardSetFileText());
+
+    // Once the default file is loaded (or saved), saving it replaces it as any other file.
+    UseFile("default.mrl");
+    ASSERT_TRUE(LoadCardSet());
+    EXPECT_EQ(WriteCardSet(), CardSetSaveResult::Saved);
+    EXPECT_FALSE(fs::exists(folder / "default-kept-2.mrl"));
+}
+
+TEST_F(CardSetFileTest, SaveThroughALinkReplacesItsTarget)
+{
+    fs::create_directory(folder / "sets");
+    WriteBytes(folder / "sets" / "real.mrl", "old");
+    fs::create_symlink("sets/real.mrl", folder / "link.mrl");
+    CardSet = MakeSet({5}, {3});
+    UseFile("link.mrl");
+    EXPECT_EQ(WriteCardSet(), CardSetSaveResult::Saved);
+    EXPECT_TRUE(fs::is_symlink(folder / "link.mrl"));
+    EXPECT_TRUE(ReadBytes(folder / "sets" / "real.mrl") == CardSetFileText());
+}
+
+// Loading another set saves the current one first, as closing does.
+TEST_F(CardSetFileTest, LoadingAnotherSetSavesTheCurrentOne)
+{
+    WriteBytes(folder / "other.mrl", "\r\n#FALSE#\r\n#TRUE#\r\n#FALSE#\r\n1\r\n1\r\n4\r\n77\r\n");
+    CardSet = MakeSet({5}, {3});
+    UseFile("first.mrl");
+    SetStat(5, 3, 1, RightAnswers, 3);
+    EXPECT_EQ(LoadAnotherCardSet(TextFromPath(folder / "other.mrl")), CardSetSaveResult::Saved);
+    EXPECT_EQ(Contents(CardSet).verbs, std::vector<std::int16_t>{77});
+    EXPECT_EQ(CardSet.CardSetTitle, u"other.mrl");
+
+    ClearAllStats();
+    UseFile("first.mrl");
+    ASSERT_TRUE(LoadCardSet());
+    EXPECT_EQ(Contents(CardSet).verbs, std::vector<std::int16_t>{5});
+    EXPECT_EQ(GetStat(5, 3, 1, RightAnswers), 3);
+
+    // A failed save loads nothing, so nothing unsaved is lost unseen.
+    DataFolder = folder / "first.mrl" / "inside";
+    ASSERT_EQ(::chmod((folder / "first.mrl").c_str(), 0444), 0);
+    EXPECT_EQ(LoadAnotherCardSet(TextFromPath(folder / "other.mrl")), CardSetSaveResult::Failed);
+    EXPECT_EQ(CardSet.CardSetTitle, u"first.mrl");
+}
+
+TEST_F(CardSetFileTest, WriterReportsProgressPerVerb)
+{
+    CardSet = MakeSet({1, 2, 3, 4}, {1});
+    std::vector<int> seen;
+    CardSetFileText([&](int percent) { seen.push_back(percent); });
+    EXPECT_EQ(seen, (std::vector<int>{0, 25, 50, 75, 100}));
+}
