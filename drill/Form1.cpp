@@ -367,6 +367,11 @@ void Form1::Command1Click()
     RunCore([] { AdvanceCard(); });
 }
 
+void Form1::FocusMainButton()
+{
+    Command1->setFocus();
+}
+
 void Form1::ResetCards()
 {
     RunCore([] {

@@ -41,6 +41,9 @@ public:
 
     // Draws what the core left in CardWindow.
     void ShowCardState();
+    // Gives the focus to the main button, so that the answer box does not take it when the
+    // window first shows.
+    void FocusMainButton();
     // The main button's click: turns the card, shows the next one or starts a session.
     void Command1Click();
 

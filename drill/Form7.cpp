@@ -252,10 +252,11 @@ void Form7::RunDrillStartup()
     WaitForSplashHold(t0);
 
     hide();
-    cards.Show();
-    platform::YieldToEventLoop();
     CardWindow.MainButtonVisible = true;
     cards.ShowCardState();
+    cards.FocusMainButton();
+    cards.Show();
+    platform::YieldToEventLoop();
 
     setWindowFlag(Qt::WindowStaysOnTopHint, false);
 

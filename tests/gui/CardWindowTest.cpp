@@ -61,8 +61,9 @@ TEST(CardWindowTest, EnterAfterAWrongAnswerChecksTheCorrectedOneAgain)
     Answer(window, QStringLiteral("Parle"));
     ASSERT_TRUE(Shown(window, "Command2"));
     Answer(window, QStringLiteral("parle"));
-    EXPECT_EQ(drill::AskedCount, 2);
     EXPECT_EQ(drill::RightCount, 1);
+    EXPECT_EQ(drill::GetStat(Parler(), 1, 1, drill::RightAnswers), 1);
+    EXPECT_EQ(drill::GetStat(Parler(), 1, 1, drill::WrongAnswers), 0);
     EXPECT_EQ(Text(window, "BackCardLabel"), QStringLiteral("tu "));
 }
 

@@ -2,6 +2,7 @@
 // texts and picture, its hold, and the card window shown with its first card.
 #include "MemorelTestSupport.h"
 
+#include "common/HelpCalls.h"
 #include "common/ResourceStrings.h"
 #include "drill/DialogBackground.h"
 #include "drill/Form7.h"
@@ -135,7 +136,9 @@ TEST(DrillSplashPictureTest, TwoHundredFiftySixColoursTakeTheSixteenColourPictur
         const QImage picture = drill::DrillSplashPicture(colours);
         EXPECT_EQ(picture.format() == QImage::Format_Indexed8, indexed) << colours;
         if (indexed)
+        {
             EXPECT_LE(picture.colorCount(), 16);
+        }
     }
     EXPECT_EQ(drill::ScreenColorsForDepth(8), 256u);
     EXPECT_EQ(drill::ScreenColorsForDepth(16), 65536u);

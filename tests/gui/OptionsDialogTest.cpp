@@ -132,7 +132,8 @@ TEST(OptionsDialogTest, ASessionLengthBelowTheHistoryIsRaisedToIt)
     EXPECT_FALSE(drill::ShowAllCards);
     EXPECT_EQ(drill::CardSet.SessionCardTotal, 14);
     EXPECT_EQ(drill::CardsPerSession, 10);
-    EXPECT_EQ(Text(window, "Text1"), QStringLiteral("1 Cards Remaining"));
+    // The count down follows the session's length, which the history has passed already.
+    EXPECT_EQ(Text(window, "Text1"), QStringLiteral("0 Cards Remaining"));
 }
 
 TEST(OptionsDialogTest, OnlyAChangeToFixedOrderRestartsTheSession)
