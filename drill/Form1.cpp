@@ -131,6 +131,7 @@ Form1::Form1()
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Memorel"));
     setWindowIcon(common::ProgramWindowIcon(common::Program::Memorel));
+    setFont(platform::OldFont(QStringLiteral("MS Sans Serif"), 8));
     // A fixed single border with a close box but no minimise or maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
@@ -197,10 +198,14 @@ void Form1::BuildControls(QWidget* body)
     Label4->hide();
     BackCardLabel = NewLabel(BackCard, "BackCardLabel");
     BackCardLabel->setFont(CardFont());
+    BackCardLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     MoveTo(BackCardLabel, DesignPronounLeft, 810);
     BackCardText = new QLineEdit(BackCard);
     BackCardText->setObjectName(QStringLiteral("BackCardText"));
     BackCardText->setFrame(false);
+    // Borderless on the white card; a thin rule under it shows where to type.
+    BackCardText->setStyleSheet(QStringLiteral("QLineEdit { border: none; border-bottom: 1px solid #a0a0a0; "
+                                               "background: white; }"));
     BackCardText->setFont(CardFont());
     platform::PlaceTwips(BackCardText, 750, 810, AnswerBoxWidth, AnswerBoxHeight);
     // Enter checks the answer, whatever the card's state; the text stays in the box.
@@ -452,6 +457,8 @@ void Form1::DrawBack()
     // The pronoun label and the answer box share one line, one line above the middle.
     BackCardLabel->setText(platform::ToQString(state.PronounPrefix));
     BackCardLabel->adjustSize();
+    // As tall as the answer box, so the pronoun stands on the line of the typed text.
+    BackCardLabel->setFixedHeight(platform::TwipsToPixelsY(AnswerBoxHeight));
     const double answerTop = backHeight / 2 - lineHeight;
     const double labelLeft =
         state.PronounLabelPlaced ? (backWidth - BackCard->TextWidth(PronounMarginSample)) / 2 : DesignPronounLeft;

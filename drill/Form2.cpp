@@ -53,13 +53,13 @@ constexpr std::array<OptionRow, 8> Rows = {{
 
 constexpr int ButtonsTopic = 1700;
 
-constexpr double LabelLeft = 180;
-constexpr double LabelWidth = 2220;
-constexpr double YesLeft = 2460;
-constexpr double NoLeft = 2880;
+constexpr double LabelLeft = 120;
+constexpr double LabelWidth = 2440;
+constexpr double YesLeft = 2600;
+constexpr double NoLeft = 3000;
 constexpr double BoxSide = 300;
-constexpr double ListLeft = 3300;
-constexpr double ListWidth = 720;
+constexpr double ListLeft = 3360;
+constexpr double ListWidth = 700;
 constexpr double HeadingTop = 180;
 constexpr double FirstRowTop = 600;
 constexpr double RowStep = 480;

@@ -116,12 +116,14 @@ Form4::Form4(const platform::Form& editor) : platform::Form(editor.window()), ed
 
     for (int index = 0; index < 16; ++index)
     {
-        const double columnLeft = index < 8 ? 3240 : 5760;
+        // The right column's labels are the longer ones.
+        const double labelLeft = index < 8 ? 3240 : 5700;
+        const double labelWidth = index < 8 ? 2040 : 2280;
         const double rowTop = FirstRowTop + (index % 8) * TenseStep;
         Label7[index] = new platform::Label(this, QStringLiteral("Label7_%1").arg(index));
-        platform::PlaceTwips(Label7[index], columnLeft, rowTop, 2100, BoxSide);
+        platform::PlaceTwips(Label7[index], labelLeft, rowTop, labelWidth, BoxSide);
         Check4[index] = new HelpCheckBox(this, QStringLiteral("Check4_%1").arg(index));
-        platform::PlaceTwips(Check4[index], columnLeft + 2160, rowTop, BoxSide, BoxSide);
+        platform::PlaceTwips(Check4[index], labelLeft + labelWidth + 60, rowTop, BoxSide, BoxSide);
         Label7[index]->onMouseDown = [](Qt::MouseButton button) { ShowTopicOnRightPress(button, TenseTopic); };
         Check4[index]->onMouseDown = [](Qt::MouseButton button) { ShowTopicOnRightPress(button, TenseTopic); };
     }

@@ -16,9 +16,11 @@
 #include "platform/Text.h"
 #include "platform/Twips.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
@@ -85,6 +87,8 @@ Form6::Form6(Form1& cardWindow) : platform::Form(cardWindow.window()), cardWindo
     Grid1 = new QTableWidget(StatisticsRowCount, 5, body_);
     Grid1->setObjectName(QStringLiteral("Grid1"));
     Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Making a cell current must not scroll the first rows and columns out of sight.
+    Grid1->setAutoScroll(false);
     Grid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Grid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Grid1->verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -97,6 +101,16 @@ Form6::Form6(Form1& cardWindow) : platform::Form(cardWindow.window()), cardWindo
             cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             Grid1->setItem(row - 1, column - 1, cell);
         }
+
+    // The heading of the label column stands in the grid's corner.
+    if (auto* corner = Grid1->findChild<QAbstractButton*>())
+    {
+        auto* heading = new QLabel(Headings[0], corner);
+        heading->setObjectName(QStringLiteral("TenseHeading"));
+        auto* layout = new QHBoxLayout(corner);
+        layout->setContentsMargins(4, 0, 4, 0);
+        layout->addWidget(heading);
+    }
 
     BuildMenus();
     // The card window's place and size replace these when the window loads.
@@ -156,7 +170,6 @@ void Form6::OnLoad()
     for (int row = 1; row <= StatisticsRowCount; ++row)
         labels << platform::ToQString(StatisticsRowLabel(row));
     Grid1->setVerticalHeaderLabels(labels);
-    Grid1->setCornerButtonEnabled(false);
     const int labelWidth =
         QFontMetrics(font()).horizontalAdvance(platform::ToQString(std::u16string(WidestStatisticsLabel)));
     Grid1->verticalHeader()->setFixedWidth(labelWidth);
