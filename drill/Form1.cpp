@@ -269,7 +269,8 @@ void Form1::BuildMenus()
     mnupreviouscard->setObjectName(QStringLiteral("mnupreviouscard"));
     connect(mnupreviouscard, &QAction::triggered, this, [this] { RunCore([] { ShowPreviousCard(); }); });
     mnucards->addSeparator()->setObjectName(QStringLiteral("mnunull3"));
-    command(mnucards, mnuresetcards, "mnuresetcards", QStringLiteral("&Reset Cards"), none, &Form1::ResetCards);
+    command(mnucards, mnuresetcards, "mnuresetcards", QStringLiteral("&Reset Cards"), none,
+            &Form1::ResetCards);
     mnucards->addSeparator()->setObjectName(QStringLiteral("mnunull1_1"));
     command(mnucards, mnucardoptions, "mnucardoptions", QStringLiteral("Card Op&tions"), none,
             &Form1::ShowOptions);
@@ -460,8 +461,9 @@ void Form1::DrawBack()
     // As tall as the answer box, so the pronoun stands on the line of the typed text.
     BackCardLabel->setFixedHeight(platform::TwipsToPixelsY(AnswerBoxHeight));
     const double answerTop = backHeight / 2 - lineHeight;
-    const double labelLeft =
-        state.PronounLabelPlaced ? (backWidth - BackCard->TextWidth(PronounMarginSample)) / 2 : DesignPronounLeft;
+    const double labelLeft = state.PronounLabelPlaced
+                                 ? (backWidth - BackCard->TextWidth(PronounMarginSample)) / 2
+                                 : DesignPronounLeft;
     MoveTo(BackCardLabel, labelLeft, answerTop);
     BackCardLabel->setVisible(state.PronounPrefixVisible);
 

@@ -166,7 +166,8 @@ void Form2::PrepareOptionsDialog()
 
     Combo1->clear();
     Combo1->addItems({QStringLiteral("10"), QStringLiteral("15"), QStringLiteral("20"), QStringLiteral("30"),
-                      QStringLiteral("40"), QStringLiteral("50"), QStringLiteral("75"), QStringLiteral("100")});
+                      QStringLiteral("40"), QStringLiteral("50"), QStringLiteral("75"),
+                      QStringLiteral("100")});
     Combo1->SetText(QString::number(CardsPerSession));
     Combo1->setEnabled(!ShowAllCards);
 

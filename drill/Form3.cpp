@@ -106,12 +106,14 @@ Form3::Form3(Form1& cardWindow) : platform::Form(cardWindow.window()), cardWindo
         list->setUniformItemSizes(true);
     }
 
-    Command1 = new platform::CommandButton(FrenchPic, QStringLiteral("Command1"), QStringLiteral("Add All  ->"));
-    Command2 = new platform::CommandButton(FrenchPic, QStringLiteral("Command2"), QStringLiteral("<-  Remove All"));
-    Command3 =
-        new platform::CommandButton(FrenchPic, QStringLiteral("Command3"), QStringLiteral("Add Selected  ->"));
-    Command4 =
-        new platform::CommandButton(FrenchPic, QStringLiteral("Command4"), QStringLiteral("<-  Remove Selected"));
+    Command1 =
+        new platform::CommandButton(FrenchPic, QStringLiteral("Command1"), QStringLiteral("Add All  ->"));
+    Command2 =
+        new platform::CommandButton(FrenchPic, QStringLiteral("Command2"), QStringLiteral("<-  Remove All"));
+    Command3 = new platform::CommandButton(FrenchPic, QStringLiteral("Command3"),
+                                           QStringLiteral("Add Selected  ->"));
+    Command4 = new platform::CommandButton(FrenchPic, QStringLiteral("Command4"),
+                                           QStringLiteral("<-  Remove Selected"));
     for (platform::CommandButton* button : {Command1, Command2, Command3, Command4})
         button->onMouseDown = [](Qt::MouseButton pressed) {
             if (pressed == Qt::RightButton)
@@ -124,7 +126,8 @@ Form3::Form3(Form1& cardWindow) : platform::Form(cardWindow.window()), cardWindo
 
     BuildMenus();
     const int menuHeight = menuBar_->sizeHint().height();
-    setMinimumSize(platform::TwipsToPixelsX(SmallestWidth), menuHeight + platform::TwipsToPixelsY(SmallestHeight));
+    setMinimumSize(platform::TwipsToPixelsX(SmallestWidth),
+                   menuHeight + platform::TwipsToPixelsY(SmallestHeight));
     resize(platform::TwipsToPixelsX(DesignWidth), menuHeight + platform::TwipsToPixelsY(DesignHeight));
     ArrangeControls();
 }
@@ -133,7 +136,8 @@ Form3::~Form3() = default;
 
 void Form3::BuildMenus()
 {
-    const auto command = [this](QMenu* menu, const char* name, const QString& caption, void (Form3::*handler)()) {
+    const auto command = [this](QMenu* menu, const char* name, const QString& caption,
+                                void (Form3::*handler)()) {
         QAction* action = menu->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
         connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
@@ -248,7 +252,8 @@ void Form3::FillGroupFromCardSet()
     List2->addItems(group);
 
     TenseSelected.fill(0);
-    const int tenses = std::min<int>(CardSet.GroupTenseCount, static_cast<int>(CardSet.GroupTenses.size()) - 1);
+    const int tenses =
+        std::min<int>(CardSet.GroupTenseCount, static_cast<int>(CardSet.GroupTenses.size()) - 1);
     for (int t = 1; t <= tenses; ++t)
         if (CardSet.GroupTenses[t] >= 1 && CardSet.GroupTenses[t] <= 16)
             TenseSelected[CardSet.GroupTenses[t]] = -1;
@@ -330,8 +335,10 @@ void Form3::LoadCardSetInEditor()
     lastDialogName_ = *path;
     // As with the card window's Load, the set that was current is saved first.
     const std::u16string chosen = *path;
-    const CardSetSaveResult saved = SaveCardSetWithProgress(
-        *this, [chosen](const WriteProgress& progress) { return LoadAnotherCardSet(chosen, progress); });
+    const CardSetSaveResult saved =
+        SaveCardSetWithProgress(cardWindow_, [chosen](const WriteProgress& progress) {
+            return LoadAnotherCardSet(chosen, progress);
+        });
     if (saved == CardSetSaveResult::Failed)
         return;
     // The card window's history names cards of the old set: the session restarts when the
@@ -356,22 +363,24 @@ void Form3::StoreGroupInCardSet()
 
 bool Form3::SaveWithDialog(const std::u16string& proposed)
 {
-    const std::optional<std::u16string> path = platform::SaveFileDialog(std::u16string(CardSetFilter), proposed);
+    const std::optional<std::u16string> path =
+        platform::SaveFileDialog(std::u16string(CardSetFilter), proposed);
     if (!path || !AcceptCardSetPath(*path))
         return false;
     lastDialogName_ = *path;
     CardSet.CardSetPath = *path;
     CardSet.CardSetTitle = TextFromPath(PathFromText(*path).filename());
-    SaveCardSetWithProgress(*this);
-    return true;
+    // A set that could not be saved anywhere (the saving window says so) still counts as unsaved.
+    return SaveCardSetWithProgress(cardWindow_) != CardSetSaveResult::Failed;
 }
 
 void Form3::SaveCardSetFromEditor()
 {
     if (editedCount_ == 0)
     {
-        platform::MessageBox(u"Please place at least one verb from the available verbs into the Memorel Group.",
-                             u"Memorel", platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
+        platform::MessageBox(
+            u"Please place at least one verb from the available verbs into the Memorel Group.", u"Memorel",
+            platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
         return;
     }
     if (!CardSetOptionsSeen)
@@ -391,8 +400,8 @@ void Form3::CloseCardSetEditor()
     if (GroupModified)
     {
         const platform::MessageAnswer answer =
-            platform::MessageBox(u"Do You Want To Save Changes?", u"Memorel", platform::MessageButtons::YesNoCancel,
-                                 platform::MessageIcon::Exclamation);
+            platform::MessageBox(u"Do You Want To Save Changes?", u"Memorel",
+                                 platform::MessageButtons::YesNoCancel, platform::MessageIcon::Exclamation);
         if (answer == platform::MessageAnswer::Cancel)
             return;
         if (answer == platform::MessageAnswer::Yes)

@@ -124,8 +124,12 @@ Form4::Form4(const platform::Form& editor) : platform::Form(editor.window()), ed
         platform::PlaceTwips(Label7[index], labelLeft, rowTop, labelWidth, BoxSide);
         Check4[index] = new HelpCheckBox(this, QStringLiteral("Check4_%1").arg(index));
         platform::PlaceTwips(Check4[index], labelLeft + labelWidth + 60, rowTop, BoxSide, BoxSide);
-        Label7[index]->onMouseDown = [](Qt::MouseButton button) { ShowTopicOnRightPress(button, TenseTopic); };
-        Check4[index]->onMouseDown = [](Qt::MouseButton button) { ShowTopicOnRightPress(button, TenseTopic); };
+        Label7[index]->onMouseDown = [](Qt::MouseButton button) {
+            ShowTopicOnRightPress(button, TenseTopic);
+        };
+        Check4[index]->onMouseDown = [](Qt::MouseButton button) {
+            ShowTopicOnRightPress(button, TenseTopic);
+        };
     }
 
     Command1 = new platform::CommandButton(this, QStringLiteral("Command1"), QStringLiteral("OK"));

@@ -47,8 +47,8 @@ constexpr double Gap = 60;
 constexpr double FigureColumnWidth = 1000;
 
 const std::array<QString, 6> Headings = {
-    QStringLiteral("Tense"),     QStringLiteral("# Correct"), QStringLiteral("# Wrong"),
-    QStringLiteral("Total #"),   QStringLiteral("% Correct"), QStringLiteral("In a row"),
+    QStringLiteral("Tense"),   QStringLiteral("# Correct"), QStringLiteral("# Wrong"),
+    QStringLiteral("Total #"), QStringLiteral("% Correct"), QStringLiteral("In a row"),
 };
 
 } // namespace
@@ -67,7 +67,8 @@ Form6::Form6(Form1& cardWindow) : platform::Form(cardWindow.window()), cardWindo
     Picture2->setObjectName(QStringLiteral("Picture2"));
     Picture1 = new QWidget(body_);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    for (auto [edge, colour] : {std::pair{Picture2, QColor(0x80, 0x80, 0x80)}, std::pair{Picture1, QColor(Qt::white)}})
+    for (auto [edge, colour] :
+         {std::pair{Picture2, QColor(0x80, 0x80, 0x80)}, std::pair{Picture1, QColor(Qt::white)}})
     {
         edge->setAutoFillBackground(true);
         QPalette palette = edge->palette();
@@ -160,8 +161,9 @@ void Form6::OnLoad()
         for (int position = 1; position <= verbs; ++position)
         {
             const int verb = CardSet.GroupVerbs[position];
-            List1->addItem(verb >= 1 && verb <= lexicon::VerbCount ? platform::ToQString(lexicon::Infinitives[verb])
-                                                                   : QString());
+            List1->addItem(verb >= 1 && verb <= lexicon::VerbCount
+                               ? platform::ToQString(lexicon::Infinitives[verb])
+                               : QString());
         }
     }
 
@@ -210,7 +212,8 @@ void Form6::OnResize()
     platform::PlaceTwips(Picture1, 0, EdgeHeight, w, EdgeHeight);
     // However small the window is made, no size falls below 0.
     platform::PlaceTwips(List1, ListLeft, ListTop, ListWidth, std::max(0.0, h - ListTop - Gap));
-    platform::PlaceTwips(Grid1, GridLeft, GridTop, std::max(0.0, w - Gap - GridLeft), std::max(0.0, h - GridTop - Gap));
+    platform::PlaceTwips(Grid1, GridLeft, GridTop, std::max(0.0, w - Gap - GridLeft),
+                         std::max(0.0, h - GridTop - Gap));
 }
 
 void Form6::ShowSelectedVerb()

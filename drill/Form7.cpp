@@ -123,7 +123,8 @@ QImage DrillSplashPicture(std::uint64_t screenColors)
     return picture.convertToFormat(QImage::Format_Indexed8, SixteenColors, Qt::OrderedDither);
 }
 
-Form7::Form7(std::filesystem::path programFolder, std::filesystem::path dataFolder, std::chrono::milliseconds hold)
+Form7::Form7(std::filesystem::path programFolder, std::filesystem::path dataFolder,
+             std::chrono::milliseconds hold)
     : programFolder_(std::move(programFolder)), dataFolder_(std::move(dataFolder)), hold_(hold), Timer1(this)
 {
     setObjectName(QStringLiteral("Form7"));

@@ -42,7 +42,8 @@ constexpr std::array<RowBlock, 17> RowBlocks = {{
     {17, false, u"english definition"},
 }};
 
-constexpr std::array<std::u16string_view, 7> PersonTexts = {u"", u"1s ", u"2s ", u"3s ", u"1p ", u"2p ", u"3p "};
+constexpr std::array<std::u16string_view, 7> PersonTexts = {u"",    u"1s ", u"2s ", u"3s ",
+                                                            u"1p ", u"2p ", u"3p "};
 
 // The block of a row and the row's person within it (6 for a single row); nothing outside.
 const RowBlock* BlockOf(int row, int& person)

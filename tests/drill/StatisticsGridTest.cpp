@@ -36,9 +36,9 @@ TEST(StatisticsGridTest, RowsCoverEverySlotOnceInTheirOrder)
 TEST(StatisticsGridTest, LabelsNameThePersonAndTheTense)
 {
     const std::pair<int, std::u16string> labels[] = {
-        {1, u"1s présent ind."},   {6, u"3p présent ind."},         {42, u"3p imparfait subj."},
-        {43, u"part. présent"},    {44, u"1s passé composé"},        {85, u"3p plus-que-parfait subj"},
-        {86, u"particip passé"},   {87, u"english definition"},      {88, u""},
+        {1, u"1s présent ind."}, {6, u"3p présent ind."},     {42, u"3p imparfait subj."},
+        {43, u"part. présent"},  {44, u"1s passé composé"},   {85, u"3p plus-que-parfait subj"},
+        {86, u"particip passé"}, {87, u"english definition"}, {88, u""},
     };
     for (const auto& [row, label] : labels)
         EXPECT_EQ(drill::StatisticsRowLabel(row), label) << row;
@@ -97,7 +97,8 @@ TEST_F(StatisticsGridStoreTest, ClearStatsZeroesTheSetsVerbsAndNoOther)
     drill::ClearStats();
     for (int verb : {50, 51})
         for (int row = 1; row <= drill::StatisticsRowCount; ++row)
-            EXPECT_EQ(drill::StatisticsLinesFor(verb)[row], drill::StatisticsLine{}) << verb << " row " << row;
+            EXPECT_EQ(drill::StatisticsLinesFor(verb)[row], drill::StatisticsLine{})
+                << verb << " row " << row;
     EXPECT_EQ(drill::GetStat(52, 17, 6, drill::RightAnswers), 5);
     EXPECT_EQ(drill::GetStat(52, 1, 1, drill::WrongAnswers), 2);
 }

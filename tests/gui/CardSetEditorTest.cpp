@@ -73,8 +73,9 @@ TEST_F(CardSetEditorTest, OpensOnTheCurrentSetAndKeepsTheGroupInLexiconOrder)
     List("List2").item(1)->setSelected(true);
     Click(*editor, "Command4");
     EXPECT_EQ(GroupList(), (QStringList{"aimer", "venir"}));
-    EXPECT_EQ(editor->EditedVerbs(), (std::vector<std::int16_t>{static_cast<std::int16_t>(VerbIndex(u"aimer")),
-                                                                 static_cast<std::int16_t>(VerbIndex(u"venir"))}));
+    EXPECT_EQ(editor->EditedVerbs(),
+              (std::vector<std::int16_t>{static_cast<std::int16_t>(VerbIndex(u"aimer")),
+                                         static_cast<std::int16_t>(VerbIndex(u"venir"))}));
 
     Click(*editor, "Command1");
     EXPECT_EQ(List("List2").count(), lexicon::VerbCount);
@@ -138,8 +139,8 @@ TEST_F(CardSetEditorTest, SavingShowsTheOptionsFirstWritesTheSetAndRestartsTheDr
 TEST_F(CardSetEditorTest, LoadingASetShowsItAndCancelStillRestartsTheDrillOnIt)
 {
     const std::filesystem::path other = TestFolder() / "venir.mrl";
-    WriteFile(other, "\r\n#FALSE#\r\n#TRUE#\r\n#FALSE#\r\n1\r\n1\r\n2\r\n" + std::to_string(VerbIndex(u"venir")) +
-                         "\r\n");
+    WriteFile(other, "\r\n#FALSE#\r\n#TRUE#\r\n#FALSE#\r\n1\r\n1\r\n2\r\n" +
+                         std::to_string(VerbIndex(u"venir")) + "\r\n");
     platform::script::NextFileAnswer(PathText(other));
     Command(*editor, "mnuload").trigger();
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Memorel [venir.mrl]"));
@@ -174,7 +175,8 @@ TEST_F(CardSetEditorTest, CloseAsksAboutChangesAndNoStillRestartsTheDrill)
     platform::script::NextMessageAnswer(platform::MessageAnswer::Yes);
     Command(*editor, "mnuclose").trigger();
     EXPECT_TRUE(editor->IsLoaded());
-    EXPECT_EQ(platform::script::Messages().back().text, u"Please move at least one verb\ninto the Memorel Set list");
+    EXPECT_EQ(platform::script::Messages().back().text,
+              u"Please move at least one verb\ninto the Memorel Set list");
 
     Click(*editor, "Command3");
     platform::script::NextMessageAnswer(platform::MessageAnswer::No);
@@ -258,8 +260,8 @@ TEST_F(CardSetEditorTest, CardSetOptionsRefuseVerbTensesWithoutATense)
         Click(options, "Command2");
     });
     ASSERT_EQ(platform::script::Messages().size(), 1u);
-    EXPECT_EQ(platform::script::Messages()[0].text,
-              u"If you are going to include Verb Tenses in this Memorel Group then you must select at least one tense");
+    EXPECT_EQ(platform::script::Messages()[0].text, u"If you are going to include Verb Tenses in this "
+                                                    u"Memorel Group then you must select at least one tense");
     EXPECT_EQ(platform::script::Messages()[0].icon, platform::MessageIcon::None);
     EXPECT_TRUE(drill::CardSet.AskTenses);
     for (int tense = 1; tense <= 16; ++tense)

@@ -20,8 +20,9 @@ int Parler()
 TEST(CardWindowTest, TypedAnswersAreCheckedExactlyAndWrongOnesAreGraded)
 {
     drill::Form1& window = FreshCardWindow();
-    EXPECT_EQ(Text(window, "Label2"),
-              QStringLiteral("Quelle est la première personne du singulier du présent de l'indicatif du verbe:"));
+    EXPECT_EQ(
+        Text(window, "Label2"),
+        QStringLiteral("Quelle est la première personne du singulier du présent de l'indicatif du verbe:"));
     EXPECT_EQ(Drawn(window, "FrontCard"), QStringList{QStringLiteral("parler")});
     EXPECT_EQ(Text(window, "BackCardLabel"), QStringLiteral("je "));
     EXPECT_EQ(Text(window, "Command1"), QStringLiteral("Show Other Side"));

@@ -121,8 +121,8 @@ inline void UseCardSet(std::initializer_list<std::u16string_view> verbs, std::in
     drill::CardSet.AskTenses = true;
     drill::CardSet.RandomDirection = 0;
     drill::CardSet.SessionCardTotal.reset();
-    drill::CardSet.CardSetPath = platform::FromQString(
-        QString::fromStdString((TestFolder() / "small.mrl").string()));
+    drill::CardSet.CardSetPath =
+        platform::FromQString(QString::fromStdString((TestFolder() / "small.mrl").string()));
     drill::CardSet.CardSetTitle = u"small.mrl";
 }
 

@@ -119,9 +119,10 @@ TEST(OptionsDialogTest, ASessionLengthBelowTheHistoryIsRaisedToIt)
     drill::ResetSession();
     drill::ShowNextCard();
     for (int card = 1; card < 14; ++card)
-        Answer(window, QString::fromStdU16String(drill::GetConjugatedForm(drill::GroupVerbAt(drill::CardVerbPos),
-                                                                         1, drill::CardPerson))
-                           .mid(Text(window, "BackCardLabel").size()));
+        Answer(window,
+               QString::fromStdU16String(
+                   drill::GetConjugatedForm(drill::GroupVerbAt(drill::CardVerbPos), 1, drill::CardPerson))
+                   .mid(Text(window, "BackCardLabel").size()));
     ASSERT_EQ(drill::HistoryEntryCount(), 14);
 
     WithOptions(window, [](drill::Form2& dialog) {

@@ -54,7 +54,8 @@ TEST(StatisticsWindowTest, TheGridShowsTheSessionsAnswersForTheCurrentCardsVerb)
         EXPECT_EQ(verbs.item(1)->text(), QStringLiteral("finir"));
         EXPECT_EQ(verbs.currentRow(), 1);
 
-        EXPECT_EQ(Figures(stats, 0), (QStringList{"Tense", "# Correct", "# Wrong", "Total #", "% Correct", "In a row"}));
+        EXPECT_EQ(Figures(stats, 0),
+                  (QStringList{"Tense", "# Correct", "# Wrong", "Total #", "% Correct", "In a row"}));
         EXPECT_EQ(Figures(stats, 1), (QStringList{"1s présent ind.", "0", "0", "0", "0", "0"}));
         EXPECT_EQ(Figures(stats, 3), (QStringList{"3s présent ind.", "2", "1", "3", "67", "1"}));
         EXPECT_EQ(Figures(stats, 43), (QStringList{"part. présent", "1", "7", "8", "13", "0"}));
