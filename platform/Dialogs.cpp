@@ -88,7 +88,8 @@ QString DefaultSuffix(const std::u16string& filter)
     return suffix.contains(u'*') || suffix.contains(u';') ? QString() : suffix;
 }
 
-std::optional<std::u16string> RunFileDialog(bool save, const std::u16string& filter, const std::u16string& start)
+std::optional<std::u16string> RunFileDialog(bool save, const std::u16string& filter,
+                                            const std::u16string& start)
 {
     FileDialogCalls.push_back({save, filter, start});
     if (Scripted)
