@@ -193,3 +193,72 @@ TEST(CardWindowTest, CtrlXInTheAnswerBoxExitsAndSavesTheSetAndTheOptions)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST(CardWindowTest, TheCorrectBoxStandsCentredOverTheCardWindow)
+{
+    drill::Form1& window = FreshCardWindow();
+    window.MoveTwips(1404, 1752);
+    bool shown = false;
+    platform::script::NextModal([&](platform::Form& box) {
+        shown = true;
+        EXPECT_EQ(box.objectName(), QStringLiteral("Form5"));
+        EXPECT_NEAR(box.LeftTwips() + box.WidthTwips() / 2, window.LeftTwips() + window.WidthTwips() / 2, 30);
+        EXPECT_NEAR(box.TopTwips() + box.HeightTwips() / 2, window.TopTwips() + window.HeightTwips() / 2, 30);
+        auto& text = Find<QLabel>(box, QStringLiteral("Label1"));
+        EXPECT_EQ(text.text(), QStringLiteral("Correct"));
+        EXPECT_NEAR(platform::PixelsToTwipsX(text.x() + text.width() / 2), box.WidthTwips() / 2 - 45, 30);
+    });
+    Answer(window, QStringLiteral("parle"));
+    EXPECT_TRUE(shown);
+
+    drill::CorrectAnswerDisplay = false;
+    platform::script::ClearModals();
+    shown = false;
+    platform::script::NextModal([&](platform::Form&) { shown = true; });
+    Answer(window, QStringLiteral("parles"));
+    EXPECT_FALSE(shown);
+    platform::script::ClearModals();
+}
+
+// The faces the core describes that the session above does not reach, drawn from a state set
+// by hand: where each text lands on the card.
+TEST(CardWindowTest, ReverseFacesPlaceTheirTextsOnTheCards)
+{
+    drill::Form1& window = FreshCardWindow();
+    auto& front = Find<platform::PictureBox>(window, QStringLiteral("FrontCard"));
+    auto& back = Find<platform::PictureBox>(window, QStringLiteral("BackCard"));
+    auto& masked = Find<QLabel>(window, QStringLiteral("Label3"));
+    auto& answer = Find<QLabel>(window, QStringLiteral("Label4"));
+
+    drill::CardWindowState& state = drill::CardWindow;
+    state.Question = u"Quel est le verbe de la définition d'anglais:";
+    state.FrontWord.clear();
+    state.MaskedDefinition = u"to ... down; to lower";
+    state.MaskedDefinitionVisible = true;
+    state.AnswerText = u"la troisième personne du singulier du présent de l'indicatif du verbe:";
+    state.AnswerTextVisible = true;
+    state.AnswerTextPlace = drill::Label4Place::AboveWord;
+    state.BackPrints = {{u"finir", false, true, drill::BackPrintPlace::UnderLabel4}};
+    state.AnswerBoxVisible = false;
+    state.PronounPrefixVisible = false;
+    window.ShowCardState();
+
+    EXPECT_FALSE(masked.isHidden());
+    EXPECT_EQ(masked.text(), QStringLiteral("to ... down; to lower"));
+    EXPECT_NEAR(masked.x() + masked.width() / 2.0, front.width() / 2.0, 2);
+    EXPECT_GT(masked.y(), Find<QLabel>(window, QStringLiteral("Label2")).geometry().bottom());
+    EXPECT_LT(masked.geometry().bottom(), front.height());
+
+    EXPECT_FALSE(answer.isHidden());
+    ASSERT_EQ(back.Drawn().size(), 1u);
+    const auto& word = back.Drawn()[0];
+    EXPECT_TRUE(word.bold);
+    EXPECT_GT(platform::TwipsToPixelsY(word.y), answer.geometry().bottom());
+    EXPECT_LT(platform::TwipsToPixelsY(word.y), back.height());
+    EXPECT_FALSE(Shown(window, "BackCardText"));
+}
+
+} // namespace

@@ -17,6 +17,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
 #include "platform/Text.h"
+#include "platform/Twips.h"
 
 #include <QAction>
 #include <QLabel>
