@@ -186,9 +186,11 @@ void Form6::OnLoad()
         LoadGrid(0);
         return;
     }
-    if (CardVerbPos > verbs || CardVerbPos < 1)
+    if (CardVerbPos > verbs)
         CardVerbPos = 1;
-    List1->setCurrentRow(CardVerbPos - 1);
+    // Before the first verb of a fixed pass (position 0) the first verb is shown; the pass keeps
+    // its place.
+    List1->setCurrentRow(std::max(CardVerbPos, 1) - 1);
     ShowSelectedVerb();
 }
 
