@@ -363,13 +363,24 @@ void Form3::StoreGroupInCardSet()
 
 bool Form3::SaveWithDialog(const std::u16string& proposed)
 {
-    const std::optional<std::u16string> path =
-        platform::SaveFileDialog(std::u16string(CardSetFilter), proposed);
+    // A bare file name is proposed in the folder of the current set, not wherever the program
+    // was started from.
+    std::u16string start = proposed;
+    if (!proposed.empty() && !PathFromText(proposed).has_parent_path())
+    {
+        const std::filesystem::path current = PathFromText(CardSet.CardSetPath);
+        start = TextFromPath((current.has_parent_path() ? current.parent_path() : DataFolder) /
+                             PathFromText(proposed));
+    }
+    const std::optional<std::u16string> path = platform::SaveFileDialog(std::u16string(CardSetFilter), start);
     if (!path || !AcceptCardSetPath(*path))
         return false;
     lastDialogName_ = *path;
     CardSet.CardSetPath = *path;
     CardSet.CardSetTitle = TextFromPath(PathFromText(*path).filename());
+    // The caption names the file the group is now in; the next save still proposes the name the
+    // editor opened with.
+    SetCaption(CardSet.CardSetTitle);
     // A set that could not be saved anywhere (the saving window says so) still counts as unsaved.
     return SaveCardSetWithProgress(cardWindow_) != CardSetSaveResult::Failed;
 }

@@ -117,6 +117,7 @@ TEST_F(CardSetEditorTest, SavingShowsTheOptionsFirstWritesTheSetAndRestartsTheDr
     EXPECT_EQ(platform::script::FileDialogs()[0].filter, u"Memorel Files(*.mrl)|*.mrl|All Files(*.*)|*.*");
     EXPECT_TRUE(editor->IsLoaded());
     EXPECT_FALSE(drill::GroupModified);
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("Memorel [finir.mrl]"));
 
     const std::string text = ReadFile(saved);
     const std::string header = "\r\n#FALSE#\r\n#TRUE#\r\n#FALSE#\r\n1\r\n2\r\n4\r\n5\r\n" +
@@ -134,6 +135,21 @@ TEST_F(CardSetEditorTest, SavingShowsTheOptionsFirstWritesTheSetAndRestartsTheDr
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(Drawn(*window, "FrontCard"), QStringList{QStringLiteral("finir")});
     EXPECT_TRUE(Text(*window, "Label2").contains(QStringLiteral("du futur")));
+}
+
+TEST_F(CardSetEditorTest, SaveProposesTheSetsOwnNameInItsFolderAndCancelKeepsTheGroupInTheSet)
+{
+    SelectInAllVerbs({u"aimer"});
+    Click(*editor, "Command3");
+    platform::script::NextFileAnswer(std::nullopt);
+    Command(*editor, "mnusave").trigger();
+    ASSERT_EQ(platform::script::FileDialogs().size(), 1u);
+    EXPECT_EQ(platform::script::FileDialogs()[0].proposed, PathText(TestFolder() / "small.mrl"));
+    // Cancelled: nothing written, but the set in memory is the edited group, still named by its
+    // old file.
+    EXPECT_EQ(drill::CardSet.GroupVerbCount, 2);
+    EXPECT_EQ(drill::CardSet.CardSetTitle, u"small.mrl");
+    EXPECT_TRUE(drill::GroupModified);
 }
 
 TEST_F(CardSetEditorTest, LoadingASetShowsItAndCancelStillRestartsTheDrillOnIt)
