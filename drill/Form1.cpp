@@ -21,6 +21,7 @@
 #include "platform/CommandButton.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
+#include "platform/FileDialogs.h"
 #include "platform/EventLoop.h"
 #include "platform/OldFonts.h"
 #include "platform/Text.h"

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
-#include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -26,8 +25,6 @@ std::deque<MessageAnswer> MessageAnswers;
 std::deque<script::FontAnswer> FontAnswers;
 std::deque<std::pair<bool, std::uint32_t>> ColorAnswers;
 std::deque<bool> PrinterSetupAnswers;
-std::deque<std::optional<std::u16string>> FileAnswers;
-std::vector<script::FileDialogCall> FileDialogCalls;
 std::vector<ShownMessage> ShownMessages;
 std::vector<HelpCall> HelpCallsMade;
 std::u16string ApplicationTitleText;
@@ -59,49 +56,6 @@ std::u16string HelpCommandText(HelpCommand command, int topic)
         break;
     }
     return u"topic " + FromQString(QString::number(topic));
-}
-
-// "Memorel Files(*.mrl)|*.mrl|All Files(*.*)|*.*" as Qt writes it:
-// "Memorel Files (*.mrl);;All Files (*.*)". The description's own "(...)" is replaced by the
-// pattern so that Qt reads the pattern from it.
-QString QtFilter(const std::u16string& filter)
-{
-    const QStringList parts = ToQString(filter).split(u'|');
-    QStringList filters;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
-    {
-        QString description = parts[i];
-        if (const qsizetype open = description.indexOf(u'('); open > 0)
-            description = description.left(open).trimmed();
-        filters << description + QStringLiteral(" (") + parts[i + 1].split(u';').join(u' ') + u')';
-    }
-    return filters.join(QStringLiteral(";;"));
-}
-
-// The extension of the first pattern ("mrl" for "*.mrl"), added to a saved name without one.
-QString DefaultSuffix(const std::u16string& filter)
-{
-    const QStringList parts = ToQString(filter).split(u'|');
-    if (parts.size() < 2 || !parts[1].startsWith(QStringLiteral("*.")))
-        return QString();
-    const QString suffix = parts[1].mid(2);
-    return suffix.contains(u'*') || suffix.contains(u';') ? QString() : suffix;
-}
-
-std::optional<std::u16string> RunFileDialog(bool save, const std::u16string& filter,
-                                            const std::u16string& start)
-{
-    FileDialogCalls.push_back({save, filter, start});
-    if (Scripted)
-        return TakeNext(FileAnswers).value_or(std::nullopt);
-    QFileDialog dialog(ActiveWindow(), QString(), ToQString(start), QtFilter(filter));
-    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    if (save)
-        dialog.setDefaultSuffix(DefaultSuffix(filter));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return FromQString(dialog.selectedFiles().front());
 }
 
 } // namespace
@@ -195,16 +149,6 @@ bool ShowPrinterSetup()
     return dialog.exec() == QDialog::Accepted;
 }
 
-std::optional<std::u16string> OpenFileDialog(const std::u16string& filter, const std::u16string& folder)
-{
-    return RunFileDialog(false, filter, folder);
-}
-
-std::optional<std::u16string> SaveFileDialog(const std::u16string& filter, const std::u16string& proposed)
-{
-    return RunFileDialog(true, filter, proposed);
-}
-
 void ShowHelp(const std::filesystem::path& file, HelpCommand command, int topic)
 {
     HelpCallsMade.push_back({file, command, topic});
@@ -253,16 +197,6 @@ void NextPrinterSetupAnswer(bool accepted)
     PrinterSetupAnswers.push_back(accepted);
 }
 
-void NextFileAnswer(std::optional<std::u16string> path)
-{
-    FileAnswers.push_back(std::move(path));
-}
-
-std::vector<FileDialogCall>& FileDialogs()
-{
-    return FileDialogCalls;
-}
-
 std::vector<ShownMessage>& Messages()
 {
     return ShownMessages;
@@ -279,8 +213,6 @@ void Reset()
     FontAnswers.clear();
     ColorAnswers.clear();
     PrinterSetupAnswers.clear();
-    FileAnswers.clear();
-    FileDialogCalls.clear();
     ShownMessages.clear();
     HelpCallsMade.clear();
 }

@@ -6,7 +6,6 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,13 +58,6 @@ bool ChooseColor(std::uint32_t& color);
 // The printer set-up dialog; false when there is no printer or the user cancelled.
 bool ShowPrinterSetup();
 
-// The open and save dialogs. The filter is written as pairs "description|pattern|...", for
-// example "Memorel Files(*.mrl)|*.mrl|All Files(*.*)|*.*"; the first pair is the one shown first.
-// Each returns the chosen file's full path, or nothing when the user cancelled.
-std::optional<std::u16string> OpenFileDialog(const std::u16string& filter, const std::u16string& folder);
-// proposed is the file name (or path) shown in the dialog at first; empty shows none.
-std::optional<std::u16string> SaveFileDialog(const std::u16string& filter, const std::u16string& proposed);
-
 // Help calls: the contents, the keyword search, or one topic by number.
 enum class HelpCommand
 {
@@ -103,15 +95,6 @@ struct FontAnswer
 void NextFontAnswer(FontAnswer answer);
 void NextColorAnswer(bool accepted, std::uint32_t color);
 void NextPrinterSetupAnswer(bool accepted);
-// The next open or save dialog returns this path; nothing stands for Cancel.
-void NextFileAnswer(std::optional<std::u16string> path);
-struct FileDialogCall
-{
-    bool save;
-    std::u16string filter;
-    std::u16string proposed; // the folder of an open dialog, the proposed name of a save dialog
-};
-std::vector<FileDialogCall>& FileDialogs();
 
 // What was shown, oldest first.
 std::vector<ShownMessage>& Messages();

@@ -15,6 +15,7 @@
 #include "lexicon/VerbLexicon.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
+#include "platform/FileDialogs.h"
 #include "platform/Form.h"
 #include "platform/Text.h"
 #include "platform/Twips.h"
@@ -133,6 +134,7 @@ inline void UseCardSet(std::initializer_list<std::u16string_view> verbs, std::in
 inline drill::Form1& FreshCardWindow()
 {
     platform::script::Reset();
+    platform::script::ResetFileDialogs();
     platform::script::ClearModals();
     common::LoadResourceStrings(common::Program::Memorel);
     platform::SetApplicationTitle(u"Memorel");
