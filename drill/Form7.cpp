@@ -87,8 +87,10 @@ void DrawSplashScene(QImage& image, bool sixteenColors)
     cardFont.setPixelSize(12);
     cardFont.setStyleStrategy(sixteenColors ? QFont::NoAntialias : QFont::PreferAntialias);
     painter.setFont(cardFont);
-    const QRect front(52, 118, 100, 56);
-    const QRect back(172, 118, 100, 56);
+    // Only about the upper left 293 × 186 pixels show inside the splash; the cards stand in the
+    // middle of that part, under the title.
+    const QRect front(40, 94, 96, 50);
+    const QRect back(156, 94, 96, 50);
     for (const QRect& card : {front, back})
     {
         painter.setPen(QPen(edge, 1));
