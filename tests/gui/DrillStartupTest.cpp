@@ -133,6 +133,22 @@ TEST_F(DrillStartupTest, TheSplashNamesTheProgramAndHoldsFiveSeconds)
     EXPECT_EQ(drill::RemainingDrillSplashWait(start, start - 1s, drill::DrillSplashHold), 5000ms);
 }
 
+TEST_F(DrillStartupTest, TheCardWindowWaitsOutTheHoldBehindTheSplash)
+{
+    const auto hold = 400ms;
+    drill::Form7 splash(TestFolder(), folder_, hold);
+    const auto start = std::chrono::steady_clock::now();
+    splash.Show();
+    drill::Form1& window = drill::CardWindowForm();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isVisible(); }, 30000));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, hold);
+    EXPECT_FALSE(splash.isVisible());
+    // The first card was drawn while the window was hidden.
+    EXPECT_EQ(Text(window, "Command1"), QStringLiteral("Show Other Side"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return splash.StartupDone(); }, 30000));
+    window.SetSplash(nullptr);
+}
+
 TEST(DrillSplashPictureTest, TwoHundredFiftySixColoursTakeTheSixteenColourPicture)
 {
     for (const auto& [colours, indexed] : {std::pair{256ull, true}, std::pair{65536ull, false}})
