@@ -1,0 +1,137 @@
+// Memorel's card window Form1: the front and the back of the card, the main button, the Yes/No
+// grading question, the status bar and the menus. The drill's core decides what the card shows
+// (drill::CardWindow); this window draws it and hands the user's actions to the core.
+#pragma once
+
+#include "drill/CardWindowState.h"
+#include "platform/Form.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenuBar;
+
+namespace platform
+{
+class CommandButton;
+class PictureBox;
+} // namespace platform
+
+namespace drill
+{
+
+class Form3;
+
+class Form1 : public platform::Form, public CardWindowServices
+{
+public:
+    Form1();
+    ~Form1() override;
+
+    // The folder of the program: its help file lives there.
+    void SetProgramFolder(const std::filesystem::path& folder) { programFolder_ = folder; }
+    // The splash stays loaded, hidden, until the card window closes and unloads it.
+    void SetSplash(platform::Form* splash) { splash_ = splash; }
+    // What ends the program once the card window has closed; tests put in their own.
+    void SetProgramEnder(std::function<void()> ender) { endProgram_ = std::move(ender); }
+
+    // Draws what the core left in CardWindow.
+    void ShowCardState();
+    // Gives the focus to the main button, so that the answer box does not take it when the
+    // window first shows.
+    void FocusMainButton();
+    // The main button's click: turns the card, shows the next one or starts a session.
+    void Command1Click();
+
+    // The menu commands that open other windows.
+    void OpenCardSet();
+    void OpenCardSetEditor();
+    void OpenStatsWindow();
+    void InsertCharacterInAnswer();
+    void ResetCards();
+    void ShowOptions();
+
+    // The editor while it is open (or after it closed, until the next opening); else nullptr.
+    Form3* Editor() { return editor_.get(); }
+
+    bool StatusBarVisible() const;
+    void SetStatusBarVisible(bool visible);
+
+    // What the core asks of the window.
+    void YieldToEventLoop() override;
+    void ShowCorrectBox() override;
+    void ShowMessage(std::u16string_view text, bool exclamation) override;
+    void StatusBarChanged() override;
+    bool IsCardWindowVisible() override { return isVisible(); }
+
+protected:
+    void OnLoad() override { PrepareCardWindow(); }
+    void OnUnload() override { CloseCardWindow(); }
+    void OnResize() override { ArrangeFrame(); }
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void PrepareCardWindow();
+    void CloseCardWindow();
+    void BuildControls(QWidget* body);
+    void BuildMenus();
+    void ArrangeFrame();
+    // Runs a core procedure with the answer box's text handed to the core first, then redraws.
+    void RunCore(const std::function<void()>& procedure);
+    void DrawFront();
+    void DrawBack();
+
+    std::filesystem::path programFolder_;
+    platform::Form* splash_ = nullptr;
+    std::function<void()> endProgram_;
+    std::unique_ptr<Form3> editor_;
+
+    QMenuBar* menuBar_ = nullptr;
+    QWidget* body_ = nullptr;
+    QWidget* Picture2 = nullptr;
+    QWidget* Picture3 = nullptr;
+    platform::PictureBox* FrontCard = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    platform::PictureBox* BackCard = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* BackCardLabel = nullptr;
+    QLineEdit* BackCardText = nullptr;
+    platform::CommandButton* Command1 = nullptr;
+    QLabel* Label1 = nullptr;
+    platform::CommandButton* Command2 = nullptr;
+    platform::CommandButton* Command3 = nullptr;
+    QWidget* Picture1 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QLineEdit* Text2 = nullptr;
+    QLineEdit* Text4 = nullptr;
+
+    QAction* mnuopen = nullptr;
+    QAction* mnuexit = nullptr;
+    QAction* mnunextcard = nullptr;
+    QAction* mnupreviouscard = nullptr;
+    QAction* mnuresetcards = nullptr;
+    QAction* mnucardoptions = nullptr;
+    QAction* mnuchangecards = nullptr;
+    QAction* mnustats = nullptr;
+    QAction* mnuinsertcharacter = nullptr;
+    QAction* mnucontents = nullptr;
+    QAction* mnuhelpsearch = nullptr;
+    QAction* mnuabout = nullptr;
+};
+
+// The one card window.
+Form1& CardWindowForm();
+
+// The filter of the open and save dialogs.
+inline constexpr std::u16string_view CardSetFilter = u"Memorel Files(*.mrl)|*.mrl|All Files(*.*)|*.*";
+
+// A chosen path the card-set files can hold: one without a line break (the options file keeps
+// the path on one line). Otherwise tells the user and returns false.
+bool AcceptCardSetPath(const std::u16string& path);
+
+} // namespace drill

@@ -1,0 +1,98 @@
+// The card-set editor Form3: the list of all verbs and the list of the group being edited, the
+// buttons that move verbs between them, and the commands that start, load and save card sets.
+// It is modeless; the card window is hidden while it is open.
+#pragma once
+
+#include "platform/Form.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class QAction;
+class QLabel;
+class QListWidget;
+class QMenuBar;
+
+namespace platform
+{
+class CommandButton;
+class Label;
+} // namespace platform
+
+namespace drill
+{
+
+class Form1;
+
+// The editor's flags, kept between openings.
+extern bool CardSetOptionsSeen; // the card-set options were shown since the editor opened
+extern bool GroupModified;      // the group or the card-set options may have changed since the last save
+extern bool CardSetSaved;       // a set was saved (or the group changed and Close was chosen)
+extern bool CardSetReplaced;    // another set was loaded in the editor since it opened
+// The chosen DrillTense numbers as the card-set options show them: entries 1 to 16, -1 chosen.
+extern std::array<std::int16_t, 17> TenseSelected;
+
+class Form3 : public platform::Form
+{
+public:
+    explicit Form3(Form1& cardWindow);
+    ~Form3() override;
+
+    // The list buttons.
+    void AddAll();
+    void AddSelected();
+    void RemoveSelected();
+    void RemoveAll();
+    // The File menu.
+    void NewGroup();
+    void LoadCardSetInEditor();
+    void SaveCardSetFromEditor();
+    void CancelEditor();
+    void CloseCardSetEditor();
+    void ShowVerbOptions();
+
+    // The verbs of the group being edited, in the order of the group list.
+    std::vector<std::int16_t> EditedVerbs() const;
+    const std::u16string& FileName() const { return EditorFileName; }
+
+protected:
+    void OnLoad() override { PrepareCardSetEditor(); }
+    void OnUnload() override { ReturnFromCardSetEditor(); }
+    void OnResize() override { ArrangeControls(); }
+
+private:
+    void PrepareCardSetEditor();
+    void ReturnFromCardSetEditor();
+    void LoadVorlane();
+    void FillGroupFromCardSet();
+    void RebuildGroupFromMembership();
+    void StoreGroupInCardSet();
+    bool SaveWithDialog(const std::u16string& proposed);
+    void SetCaption(const std::u16string& title);
+    void BuildMenus();
+    void ArrangeControls();
+
+    Form1& cardWindow_;
+    std::vector<std::int16_t> GroupMembership; // per lexicon verb, -1 in the group
+    std::vector<std::int16_t> EditedGroup;     // the group list's verbs, 1-based
+    int editedCount_ = 0;
+    std::u16string EditorFileName;
+    std::u16string lastDialogName_; // what the save dialog showed last in this editor session
+
+    QMenuBar* menuBar_ = nullptr;
+    QWidget* body_ = nullptr;
+    std::array<QWidget*, 2> Separator{};
+    QWidget* FrenchPic = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QListWidget* List1 = nullptr;
+    QListWidget* List2 = nullptr;
+    platform::CommandButton* Command1 = nullptr;
+    platform::CommandButton* Command2 = nullptr;
+    platform::CommandButton* Command3 = nullptr;
+    platform::CommandButton* Command4 = nullptr;
+};
+
+} // namespace drill

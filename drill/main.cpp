@@ -1,0 +1,26 @@
+// The memorel program: the splash window starts everything; the program ends when the card
+// window closes, through platform::EndProgram, not when its last window goes.
+#include "common/ProgramIcon.h"
+#include "drill/DrillFiles.h"
+#include "drill/Form7.h"
+#include "platform/Dialogs.h"
+
+#include <QApplication>
+
+#include <filesystem>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    // The card window is hidden while the editor or the statistics are open: that must not end
+    // the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(common::ProgramWindowIcon(common::Program::Memorel));
+    platform::SetApplicationTitle(u"Memorel");
+
+    const std::filesystem::path programFolder = QCoreApplication::applicationDirPath().toStdU16String();
+    drill::Form7 splash(programFolder, drill::DrillDataFolder(programFolder));
+    splash.Show();
+
+    return app.exec();
+}

@@ -1,0 +1,307 @@
+// The card-set editor and its card-set options: building a group with the list buttons, saving
+// it (with the options shown first), loading another set, leaving by Close, Cancel or the close
+// box, and the options' pair rule, tense boxes and refusal.
+#include "MemorelTestSupport.h"
+
+#include "drill/Form4.h"
+
+#include <QCheckBox>
+#include <QListWidget>
+
+using namespace memoreltest;
+using drill::CheckBoxPair;
+
+namespace
+{
+
+constexpr int Yes = CheckBoxPair::Yes;
+constexpr int No = CheckBoxPair::No;
+
+class CardSetEditorTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        window = &FreshCardWindow();
+        drill::GroupModified = false;
+        Command(*window, "mnuchangecards").trigger();
+        editor = window->Editor();
+        ASSERT_NE(editor, nullptr);
+        ASSERT_TRUE(editor->isVisible());
+        ASSERT_FALSE(window->isVisible());
+    }
+
+    void TearDown() override
+    {
+        if (editor->IsLoaded())
+            editor->Unload();
+        platform::script::ClearModals();
+    }
+
+    QListWidget& List(const char* name) { return Find<QListWidget>(*editor, QString::fromLatin1(name)); }
+
+    QStringList GroupList()
+    {
+        QStringList items;
+        for (int row = 0; row < List("List2").count(); ++row)
+            items << List("List2").item(row)->text();
+        return items;
+    }
+
+    void SelectInAllVerbs(std::initializer_list<std::u16string_view> verbs)
+    {
+        List("List1").clearSelection();
+        for (std::u16string_view verb : verbs)
+            List("List1").item(VerbIndex(verb) - 1)->setSelected(true);
+    }
+
+    drill::Form1* window = nullptr;
+    drill::Form3* editor = nullptr;
+};
+
+TEST_F(CardSetEditorTest, OpensOnTheCurrentSetAndKeepsTheGroupInLexiconOrder)
+{
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("Memorel [small.mrl]"));
+    EXPECT_EQ(List("List1").count(), lexicon::VerbCount);
+    EXPECT_EQ(GroupList(), QStringList{QStringLiteral("parler")});
+
+    SelectInAllVerbs({u"venir", u"aimer"});
+    Click(*editor, "Command3");
+    EXPECT_EQ(GroupList(), (QStringList{"aimer", "parler", "venir"}));
+    EXPECT_EQ(List("List1").selectedItems().size(), 2);
+
+    List("List2").item(1)->setSelected(true);
+    Click(*editor, "Command4");
+    EXPECT_EQ(GroupList(), (QStringList{"aimer", "venir"}));
+    EXPECT_EQ(editor->EditedVerbs(),
+              (std::vector<std::int16_t>{static_cast<std::int16_t>(VerbIndex(u"aimer")),
+                                         static_cast<std::int16_t>(VerbIndex(u"venir"))}));
+
+    Click(*editor, "Command1");
+    EXPECT_EQ(List("List2").count(), lexicon::VerbCount);
+    Click(*editor, "Command2");
+    EXPECT_EQ(List("List2").count(), 0);
+    EXPECT_TRUE(drill::GroupModified);
+}
+
+TEST_F(CardSetEditorTest, SavingShowsTheOptionsFirstWritesTheSetAndRestartsTheDrill)
+{
+    Command(*editor, "mnunew").trigger();
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("Memorel [untitled.mrl]"));
+    SelectInAllVerbs({u"finir"});
+    Click(*editor, "Command3");
+
+    // Empty group refused first.
+    Click(*editor, "Command2");
+    Command(*editor, "mnusave").trigger();
+    ASSERT_EQ(platform::script::Messages().size(), 1u);
+    EXPECT_EQ(platform::script::Messages()[0].text,
+              u"Please place at least one verb from the available verbs into the Memorel Group.");
+    Click(*editor, "Command3");
+
+    bool optionsShown = false;
+    platform::script::NextModal([&](platform::Form& form) {
+        auto& options = static_cast<drill::Form4&>(form);
+        optionsShown = true;
+        options.TenseBox(0).setChecked(false); // présent off
+        options.TenseBox(3).setChecked(true);  // futur
+        options.TenseBox(4).setChecked(true);  // conditionnel
+        Click(options, "Command1");
+    });
+    const std::filesystem::path saved = TestFolder() / "finir.mrl";
+    platform::script::NextFileAnswer(PathText(saved));
+    Command(*editor, "mnusave").trigger();
+    EXPECT_TRUE(optionsShown);
+    ASSERT_EQ(platform::script::FileDialogs().size(), 1u);
+    EXPECT_EQ(platform::script::FileDialogs()[0].proposed, PathText(TestFolder() / "untitled.mrl"));
+    EXPECT_EQ(platform::script::FileDialogs()[0].filter, u"Memorel Files(*.mrl)|*.mrl|All Files(*.*)|*.*");
+    EXPECT_TRUE(editor->IsLoaded());
+    EXPECT_FALSE(drill::GroupModified);
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("Memorel [finir.mrl]"));
+
+    const std::string text = ReadFile(saved);
+    const std::string header = "\r\n#FALSE#\r\n#TRUE#\r\n#FALSE#\r\n1\r\n2\r\n4\r\n5\r\n" +
+                               std::to_string(VerbIndex(u"finir")) + "\r\n";
+    EXPECT_EQ(text.substr(0, header.size()), header);
+    EXPECT_EQ(drill::CardSet.CardSetTitle, u"finir.mrl");
+
+    // A second save does not show the options again.
+    platform::script::NextFileAnswer(PathText(saved));
+    Command(*editor, "mnusave").trigger();
+    EXPECT_EQ(platform::script::FileDialogs().size(), 2u);
+
+    Command(*editor, "mnuclose").trigger();
+    EXPECT_FALSE(editor->IsLoaded());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(Drawn(*window, "FrontCard"), QStringList{QStringLiteral("finir")});
+    EXPECT_TRUE(Text(*window, "Label2").contains(QStringLiteral("du futur")));
+}
+
+TEST_F(CardSetEditorTest, SaveProposesTheSetsOwnNameInItsFolderAndCancelKeepsTheGroupInTheSet)
+{
+    SelectInAllVerbs({u"aimer"});
+    Click(*editor, "Command3");
+    platform::script::NextFileAnswer(std::nullopt);
+    Command(*editor, "mnusave").trigger();
+    ASSERT_EQ(platform::script::FileDialogs().size(), 1u);
+    EXPECT_EQ(platform::script::FileDialogs()[0].proposed, PathText(TestFolder() / "small.mrl"));
+    // Cancelled: nothing written, but the set in memory is the edited group, still named by its
+    // old file.
+    EXPECT_EQ(drill::CardSet.GroupVerbCount, 2);
+    EXPECT_EQ(drill::CardSet.CardSetTitle, u"small.mrl");
+    EXPECT_TRUE(drill::GroupModified);
+}
+
+TEST_F(CardSetEditorTest, LoadingASetShowsItAndCancelStillRestartsTheDrillOnIt)
+{
+    const std::filesystem::path other = TestFolder() / "venir.mrl";
+    WriteFile(other, "\r\n#FALSE#\r\n#TRUE#\r\n#FALSE#\r\n1\r\n1\r\n2\r\n" +
+                         std::to_string(VerbIndex(u"venir")) + "\r\n");
+    platform::script::NextFileAnswer(PathText(other));
+    Command(*editor, "mnuload").trigger();
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("Memorel [venir.mrl]"));
+    EXPECT_EQ(GroupList(), QStringList{QStringLiteral("venir")});
+
+    // Added to the loaded group, not to the one shown before.
+    SelectInAllVerbs({u"aimer"});
+    Click(*editor, "Command3");
+    EXPECT_EQ(GroupList(), (QStringList{"aimer", "venir"}));
+
+    Command(*editor, "mnucancel").trigger();
+    EXPECT_FALSE(drill::GroupModified);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(drill::CardSet.CardSetTitle, u"venir.mrl");
+    EXPECT_EQ(drill::CardSet.GroupVerbCount, 1);
+    EXPECT_EQ(Drawn(*window, "FrontCard"), QStringList{QStringLiteral("venir")});
+    EXPECT_TRUE(Text(*window, "Label2").contains(QStringLiteral("de l'imparfait")));
+}
+
+TEST_F(CardSetEditorTest, CloseAsksAboutChangesAndNoStillRestartsTheDrill)
+{
+    SelectInAllVerbs({u"aimer"});
+    Click(*editor, "Command3");
+
+    platform::script::NextMessageAnswer(platform::MessageAnswer::Cancel);
+    Command(*editor, "mnuclose").trigger();
+    EXPECT_TRUE(editor->IsLoaded());
+    EXPECT_EQ(platform::script::Messages().back().text, u"Do You Want To Save Changes?");
+    EXPECT_EQ(platform::script::Messages().back().buttons, platform::MessageButtons::YesNoCancel);
+
+    Click(*editor, "Command2");
+    platform::script::NextMessageAnswer(platform::MessageAnswer::Yes);
+    Command(*editor, "mnuclose").trigger();
+    EXPECT_TRUE(editor->IsLoaded());
+    EXPECT_EQ(platform::script::Messages().back().text,
+              u"Please move at least one verb\ninto the Memorel Set list");
+
+    Click(*editor, "Command3");
+    platform::script::NextMessageAnswer(platform::MessageAnswer::No);
+    Command(*editor, "mnuclose").trigger();
+    EXPECT_FALSE(editor->IsLoaded());
+    EXPECT_TRUE(drill::CardSetSaved);
+    // The record was not replaced; the session restarted on it.
+    EXPECT_EQ(drill::CardSet.GroupVerbCount, 1);
+    EXPECT_EQ(Text(*window, "BackCardLabel"), QStringLiteral("je "));
+    EXPECT_EQ(Text(*window, "Command1"), QStringLiteral("Show Other Side"));
+}
+
+TEST_F(CardSetEditorTest, TheCloseBoxAsksNothingAndTheEditorStaysUsableWhenSmall)
+{
+    editor->resize(10, 10);
+    for (const char* list : {"List1", "List2"})
+    {
+        EXPECT_GE(List(list).width(), 0);
+        EXPECT_GE(List(list).height(), 0);
+    }
+    SelectInAllVerbs({u"aimer"});
+    Click(*editor, "Command3");
+    editor->close();
+    EXPECT_FALSE(editor->IsLoaded());
+    EXPECT_TRUE(platform::script::Messages().empty());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(drill::CardSet.GroupVerbCount, 1);
+}
+
+// The card-set options, opened from the editor's Verb Options command.
+void WithCardSetOptions(drill::Form3& editor, const std::function<void(drill::Form4&)>& act)
+{
+    bool acted = false;
+    platform::script::NextModal([&](platform::Form& form) {
+        act(static_cast<drill::Form4&>(form));
+        acted = true;
+    });
+    Command(editor, "mnuverboptions").trigger();
+    EXPECT_TRUE(acted);
+}
+
+TEST_F(CardSetEditorTest, CardSetOptionsKeepOneKindOfCardAndEnableTheTensesWithVerbTenses)
+{
+    drill::CardSet.AskDefinitions = false;
+    drill::CardSet.AskTenses = false;
+    WithCardSetOptions(*editor, [](drill::Form4& options) {
+        EXPECT_EQ(options.windowTitle(), QStringLiteral("Card Set Options"));
+        // Both kinds off in the set: English Definitions opens as Yes.
+        EXPECT_TRUE(options.Pair(1).IsChecked(Yes));
+        EXPECT_TRUE(options.Pair(2).IsChecked(No));
+        EXPECT_FALSE(options.TenseBox(0).isEnabled());
+        EXPECT_TRUE(options.TenseBox(0).isChecked()); // the mark is kept
+        EXPECT_EQ(Text(options, "Label7_4"), QStringLiteral("Conditionnel"));
+        EXPECT_EQ(Text(options, "Label7_5"), QStringLiteral("Présent du Subjonctif"));
+
+        QTest::mouseClick(&options.Pair(1).Box(No), Qt::LeftButton);
+        EXPECT_TRUE(options.Pair(2).IsChecked(Yes));
+        EXPECT_TRUE(options.TenseBox(15).isEnabled());
+        QTest::mouseClick(&options.Pair(2).Box(Yes), Qt::LeftButton);
+        EXPECT_TRUE(options.Pair(1).IsChecked(Yes));
+        EXPECT_FALSE(options.TenseBox(15).isEnabled());
+
+        QTest::mouseClick(&options.Pair(3).Box(Yes), Qt::LeftButton);
+        options.TenseBox(4).setChecked(true);
+        Click(options, "Command1");
+    });
+    EXPECT_TRUE(drill::CardSet.AskDefinitions);
+    EXPECT_FALSE(drill::CardSet.AskTenses);
+    EXPECT_EQ(drill::CardSet.RandomDirection, -1);
+    EXPECT_EQ(drill::TenseSelected[5], -1);
+    EXPECT_EQ(drill::TenseSelected[1], -1);
+    EXPECT_TRUE(drill::GroupModified);
+}
+
+TEST_F(CardSetEditorTest, CardSetOptionsRefuseVerbTensesWithoutATense)
+{
+    WithCardSetOptions(*editor, [](drill::Form4& options) {
+        options.TenseBox(0).setChecked(false);
+        Click(options, "Command1");
+        EXPECT_TRUE(options.IsLoaded());
+        Click(options, "Command2");
+    });
+    ASSERT_EQ(platform::script::Messages().size(), 1u);
+    EXPECT_EQ(platform::script::Messages()[0].text, u"If you are going to include Verb Tenses in this "
+                                                    u"Memorel Group then you must select at least one tense");
+    EXPECT_EQ(platform::script::Messages()[0].icon, platform::MessageIcon::None);
+    EXPECT_TRUE(drill::CardSet.AskTenses);
+    for (int tense = 1; tense <= 16; ++tense)
+        EXPECT_EQ(drill::TenseSelected[tense], 0) << tense;
+    EXPECT_FALSE(drill::GroupModified);
+}
+
+TEST_F(CardSetEditorTest, RightPressesOpenTheTopicsOfTheEditorAndItsOptions)
+{
+    QTest::mousePress(&Find<QWidget>(*editor, QStringLiteral("Command3")), Qt::RightButton);
+    QTest::mousePress(&List("List1"), Qt::RightButton);
+    WithCardSetOptions(*editor, [](drill::Form4& options) {
+        QTest::mousePress(&options.TenseBox(7), Qt::RightButton);
+        QTest::mousePress(&Find<QWidget>(options, QStringLiteral("Label5")), Qt::RightButton);
+        QTest::mousePress(&options.Pair(2).Box(No), Qt::RightButton);
+        QTest::mousePress(&Find<QWidget>(options, QStringLiteral("Label3")), Qt::RightButton);
+        QTest::mousePress(&options, Qt::RightButton, {}, QPoint(2, 2));
+        QTest::mousePress(&Find<QWidget>(options, QStringLiteral("Command2")), Qt::RightButton);
+        EXPECT_FALSE(options.TenseBox(7).isChecked());
+    });
+    std::vector<int> topics;
+    for (const platform::HelpCall& call : platform::script::HelpCalls())
+        topics.push_back(call.topic);
+    EXPECT_EQ(topics, (std::vector<int>{600, 100, 300, 400, 500, 1800, 1800}));
+}
+
+} // namespace
