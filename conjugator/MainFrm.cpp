@@ -23,6 +23,8 @@
 #include "platform/EventLoop.h"
 #include "platform/Text.h"
 #include "platform/Twips.h"
+#include "search/ResultsWindow.h"
+#include "search/SearchFrm.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -165,6 +167,7 @@ MainFrm::MainFrm()
     BuildTenseDisplay(body_);
     BuildToolStrip(body_);
     BuildMenus();
+    WireSearchCommands();
     ArrangeFrame();
 
     conjugation::SetMainWindowButtons(engineButtons_.get());
@@ -483,9 +486,14 @@ void MainFrm::ResizeMainWindow()
 {
     if (isMinimized())
     {
-        // The search windows, once they exist, are hidden with the main window here.
+        if (search::ResultsWindowLoaded)
+            search::ResultsWindow().hide();
+        if (search::SearchWindowLoaded == -1)
+            search::SearchWindow().hide();
         return;
     }
+    if (search::SearchWindowLoaded == -1)
+        search::SearchWindow().show();
 
     const double w = WidthTwips();
     const double comboLeft = w - Combo1Width - 270;
@@ -525,7 +533,11 @@ bool MainFrm::OnQueryUnload()
 
 void MainFrm::CloseMainWindow()
 {
-    // The search windows, once they exist, are unloaded here.
+    // A scan still running stops at its next step and finds its dialog unloaded.
+    if (search::SearchFrm* dialog = search::ExistingSearchWindow(); dialog != nullptr && dialog->IsLoaded())
+        dialog->Unload();
+    if (search::ResultsWindowLoaded)
+        search::ResultsWindow().Unload();
     if (StartingUp)
         return;
     hide();
@@ -685,6 +697,41 @@ void MainFrm::ApplyPronominalOverride()
     conjugation::PronominalMode = 1;
     loadtext();
     GetEnglish();
+}
+
+void MainFrm::WireSearchCommands()
+{
+    connect(mnuverbsearch, &QAction::triggered, this, [this] { OpenSearchWindow(); });
+    connect(mnusearchresults, &QAction::triggered, this, [this] { OpenResultsWindow(); });
+    // The tool button starts the command and comes back up; raising it runs no command.
+    SSRibbon2->onClick = [this](bool down) {
+        if (!down)
+            return;
+        OpenSearchWindow();
+        SSRibbon2->SetValue(false);
+    };
+    SSRibbon2->setEnabled(true);
+    mnuverbsearch->setEnabled(true);
+    mnusearchresults->setEnabled(true);
+}
+
+void MainFrm::OpenSearchWindow()
+{
+    search::SearchFrm& dialog = search::SearchWindow();
+    dialog.Show();
+    dialog.raise();
+    dialog.activateWindow();
+}
+
+void MainFrm::OpenResultsWindow()
+{
+    if (!search::ResultsWindowLoaded)
+    {
+        platform::MessageBox(u"There are no search results available, please do a search.", common::AppTitle);
+        return;
+    }
+    search::ResultsWindow().Show();
+    search::ResultsWindow().raise();
 }
 
 MainFrm& MainWindow()

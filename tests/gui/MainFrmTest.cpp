@@ -366,10 +366,9 @@ TEST_F(MainFrmTest, FontDialogSetsTheTableFontUnderTheChosenName)
 
 TEST_F(MainFrmTest, CommandsOfLaterWindowsAreOffAndTheOthersAnswer)
 {
-    for (const char* name : {"mnuprintverb", "mnuprintpreview", "mnusearchresults", "mnuverbsearch"})
+    for (const char* name : {"mnuprintverb", "mnuprintpreview"})
         EXPECT_FALSE(Command(*window, name).isEnabled()) << name;
     EXPECT_FALSE(Ribbon(1).isEnabled());
-    EXPECT_FALSE(Ribbon(2).isEnabled());
 
     // Printer set-up: no printer is no error.
     platform::script::NextPrinterSetupAnswer(false);
