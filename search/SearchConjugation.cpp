@@ -4,6 +4,7 @@
 
 #include "conjugation/ConjugateVerb.h"
 #include "conjugation/EngineState.h"
+#include "conjugation/TextBuffers.h"
 #include "lexicon/VerbLexicon.h"
 
 namespace search
@@ -75,7 +76,7 @@ void choosesearchverb(std::int16_t verb)
     conjugation::RunModelProcedure(model, verb);
     conjugation::MarkDefectiveTenses(verb);
     for (int slot = 1; slot <= conjugation::PresentParticipleCell; ++slot)
-        SimpleForms[slot].insert(0, conjugation::VerbStem);
+        conjugation::Prepend(SimpleForms[slot], conjugation::VerbStem);
     ApplyPersonCode(model);
     ApplyTenseFlags();
     FormRestrictions.fill(0);

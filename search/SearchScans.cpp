@@ -7,6 +7,7 @@
 #include "conjugation/Elision.h"
 #include "conjugation/EngineGuards.h"
 #include "conjugation/EngineState.h"
+#include "conjugation/TextBuffers.h"
 #include "lexicon/VerbLexicon.h"
 #include "search/SearchConjugation.h"
 #include "search/SearchResults.h"
@@ -246,9 +247,9 @@ const std::u16string& AddSearchSubs(int slot, std::int16_t verb)
         return form;
     const int person = (slot - 1) % 6 + 1;
     if (person == 1 && conjugation::ElidesBefore(form, verb))
-        form.insert(0, u"j'");
+        conjugation::Prepend(form, u"j'");
     else
-        form.insert(0, Subjects[person]);
+        conjugation::Prepend(form, Subjects[person]);
     return form;
 }
 
