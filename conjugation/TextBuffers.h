@@ -22,6 +22,14 @@ inline void Prepend(std::u16string& text, std::u16string_view prefix)
     std::char_traits<char16_t>::copy(data, prefix.data(), added);
 }
 
+// text = replacement, in text's own buffer. Cheaper than assign, which must allow for the
+// replacement lying inside text.
+inline void SetText(std::u16string& text, std::u16string_view replacement)
+{
+    text.clear();
+    text.append(replacement);
+}
+
 // The first `count` characters of text replaced by replacement.
 inline void ReplaceStart(std::u16string& text, std::size_t count, std::u16string_view replacement)
 {
