@@ -27,6 +27,7 @@
 
 #include <array>
 #include <cmath>
+#include <memory>
 
 namespace search
 {
@@ -70,6 +71,40 @@ int Rounded(double value)
 {
     return static_cast<int>(std::lround(value));
 }
+
+// Measures many short texts in one font. Laying out a text costs microseconds, so a text is
+// first estimated from its characters' advances (which differ from the laid-out width by
+// rounding only, under a pixel) and laid out only when the estimate could matter.
+class WidthMeter
+{
+public:
+    explicit WidthMeter(const QFont& font) : exact_(font), advances_(font) { estimates_.fill(-1); }
+
+    // The width in twips, as the list measures it.
+    double Width(std::u16string_view text) const
+    {
+        return platform::PixelsToTwipsX(exact_.horizontalAdvance(RawText(text)));
+    }
+
+    // Whether the text's width can exceed the limit (twips): false only when it surely does not.
+    bool MayExceed(std::u16string_view text, double limit)
+    {
+        double estimate = 2 + 0.25 * static_cast<double>(text.size());
+        for (char16_t c : text)
+        {
+            float& advance = estimates_[c];
+            if (advance < 0)
+                advance = static_cast<float>(advances_.horizontalAdvance(QChar(c)));
+            estimate += advance;
+        }
+        return platform::PixelsToTwipsX(static_cast<int>(std::ceil(estimate))) > limit;
+    }
+
+private:
+    QFontMetrics exact_;
+    QFontMetricsF advances_;
+    std::array<float, 65536> estimates_;
+};
 
 } // namespace
 
@@ -293,22 +328,24 @@ void Form7::LoadConjugations()
     const std::size_t n = ResultRowCount();
     const std::u16string first = FirstPattern();
     const std::u16string second = AndPattern();
-    const QFontMetrics metrics(listFont_);
-    const auto width = [&](std::u16string_view text) {
-        return platform::PixelsToTwipsX(metrics.horizontalAdvance(RawText(text)));
-    };
+    auto meter = std::make_unique<WidthMeter>(listFont_);
+    const auto width = [&](std::u16string_view text) { return meter->Width(text); };
 
-    // Every row is measured before anything is drawn; the headings are few, so each is
-    // measured once.
+    // Every row is measured before anything is drawn; a form is laid out only when it could
+    // widen the column, and each of the few headings is measured once.
     double formColumn = 0;
     double tenseColumn = 0;
     std::array<double, 256> headingWidths;
     headingWidths.fill(-1);
     for (std::size_t i = 1; i <= n; ++i)
     {
-        const double form = width(ResultForm(i));
-        if (form > formColumn)
-            formColumn = form + 90;
+        const std::u16string_view shown = ResultForm(i);
+        if (meter->MayExceed(shown, formColumn))
+        {
+            const double form = width(shown);
+            if (form > formColumn)
+                formColumn = form + 90;
+        }
         const std::uint8_t heading = i < ResultTenses.size() ? ResultTenses[i] : 0;
         if (headingWidths[heading] < 0)
             headingWidths[heading] = width(HeadingText(heading));

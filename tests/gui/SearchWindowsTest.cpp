@@ -292,6 +292,23 @@ TEST_F(SearchWindowsTest, AListPastTheLimitStopsDrawingWithItsMessage)
     EXPECT_GT(Results().ListHeight, search::ListLimit);
     EXPECT_LT(Results().ListHeight, search::ListLimit + 2 * Results().RowHeight);
 
+    // Every row was measured: the columns are those that laying out each text gives.
+    const QFontMetrics metrics(Results().List().font());
+    const auto width = [&](std::u16string_view text) {
+        return platform::PixelsToTwipsX(metrics.horizontalAdvance(platform::ToQString(std::u16string(text))));
+    };
+    double form = 0, tense = 0;
+    for (std::size_t row = 1; row <= n; ++row)
+    {
+        if (width(search::ResultForm(row)) > form)
+            form = width(search::ResultForm(row)) + 90;
+        tense = std::max(tense, width(search::ResultTense(row)));
+    }
+    const double x3 = 30 + width(u"s'autosuggestionner    ") + form + 150;
+    const double header = platform::PixelsToTwipsX(
+        QFontMetrics(Results().Header().font()).horizontalAdvance(QStringLiteral("Infinitif  ")));
+    EXPECT_DOUBLE_EQ(Results().ListWidth, header + 60 < tense + 90 ? x3 + tense + 90 : x3 + header + 60);
+
     // Both scroll bars when the list is also wider than the window.
     Results().resize(200, 300);
     QApplication::processEvents();
