@@ -33,6 +33,8 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace search
 {
 
@@ -45,6 +47,9 @@ namespace
 {
 
 constexpr double DesignWidth = 3816;
+// The design's heights count a caption and borders, which this platform draws outside the
+// window's client area.
+constexpr double DesignFrame = 345;
 constexpr double SeparatorHeight = 12;
 
 QWidget* MakeLine(QWidget* parent, const char* name, const QColor& color)
@@ -103,7 +108,7 @@ SearchFrm::SearchFrm(QWidget* owner) : platform::Form(owner)
     setWindowTitle(platform::ToQString(common::AppTitle) + QStringLiteral(" Search"));
     BuildMenus();
     BuildControls();
-    setFixedSize(platform::TwipsToPixelsX(DesignWidth), platform::TwipsToPixelsY(4392));
+    setFixedSize(platform::TwipsToPixelsX(dialogWidth_), platform::TwipsToPixelsY(4392 - DesignFrame));
 }
 
 void SearchFrm::BuildMenus()
@@ -137,7 +142,7 @@ void SearchFrm::BuildMenus()
 
     const int menuHeight = common::MenuHeight > 0 ? platform::TwipsToPixelsY(common::MenuHeight)
                                                   : menuBar_->sizeHint().height();
-    menuBar_->setGeometry(0, 0, platform::TwipsToPixelsX(DesignWidth), menuHeight);
+    menuBar_->setGeometry(0, 0, platform::TwipsToPixelsX(dialogWidth_), menuHeight);
 }
 
 void SearchFrm::BuildControls()
@@ -236,6 +241,36 @@ void SearchFrm::BuildControls()
     platform::PlaceTwips(Command5, 1200, 1224, 1332, 432);
     Command5->onClick = [this] { CancelSearch(); };
     Picture3->hide();
+    FitToCaptions();
+}
+
+// The design's widths were made for a narrower font: the options and the frame grow to their
+// captions, and the buttons and the dialog move out with them.
+void SearchFrm::FitToCaptions()
+{
+    double optionWidth = 2235;
+    for (QWidget* option : {static_cast<QWidget*>(Option1[0]), static_cast<QWidget*>(Option1[2]),
+                            static_cast<QWidget*>(Option1[3]), static_cast<QWidget*>(Option1[4]),
+                            static_cast<QWidget*>(Check1)})
+        optionWidth = std::max(optionWidth, platform::PixelsToTwipsX(option->sizeHint().width()) + 30);
+    const double frameWidth = std::max(2355.0, optionWidth + 120);
+    for (QWidget* option : Frame1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        option->resize(platform::TwipsToPixelsX(optionWidth), option->height());
+    Frame1->resize(platform::TwipsToPixelsX(frameWidth), Frame1->height());
+    const double buttonsLeft = std::max(2520.0, 60 + frameWidth + 105);
+    for (platform::CommandButton* button : {Command1, Command2, Command3, Command4})
+        button->move(platform::TwipsToPixelsX(buttonsLeft), button->y());
+    dialogWidth_ = std::max(DesignWidth, buttonsLeft + 1212 + 84);
+
+    const double width = dialogWidth_;
+    menuBar_->resize(platform::TwipsToPixelsX(width), menuBar_->height());
+    body_->resize(platform::TwipsToPixelsX(width), body_->height());
+    for (QWidget* strip : {Picture4, Picture5, Picture1, Picture2, Picture3})
+        strip->resize(platform::TwipsToPixelsX(width), strip->height());
+    for (QLineEdit* box : {Text1, Text2, Text3})
+        box->resize(platform::TwipsToPixelsX(width - 1080 - 144), box->height());
+    platform::PlaceTwips(Gauge1, 108, 684, width - 216, 264);
+    platform::PlaceTwips(Label6, width - 516, 1020, 600, 252);
 }
 
 bool SearchFrm::eventFilter(QObject* watched, QEvent* event)
@@ -282,7 +317,7 @@ void SearchFrm::PrepareSearchWindow()
     FormDetail();
     SelectOption(SearchOption);
     SetExactWord(SearchExactWord == 1);
-    const double left = (DesignWidth - 2 * common::FrameWidth) / 2 - 1332.0 / 2;
+    const double left = (dialogWidth_ - 2 * common::FrameWidth) / 2 - 1332.0 / 2;
     platform::PlaceTwips(Command5, left, 1224, 1332, 432);
 }
 
@@ -294,9 +329,9 @@ void SearchFrm::OnUnload()
 void SearchFrm::FormDetail()
 {
     const double top = SearchMoreDetail ? 1680 : 660;
-    const double height = common::MenuHeight + (SearchMoreDetail ? 4764 : 3744);
-    platform::PlaceTwips(Picture2, 0, top, 3852, 2712);
-    setFixedSize(platform::TwipsToPixelsX(DesignWidth), platform::TwipsToPixelsY(height));
+    const double height = common::MenuHeight + (SearchMoreDetail ? 4764 : 3744) - DesignFrame;
+    Picture2->move(0, platform::TwipsToPixelsY(top));
+    setFixedSize(platform::TwipsToPixelsX(dialogWidth_), platform::TwipsToPixelsY(height));
     for (QWidget* row : std::initializer_list<QWidget*>{Text2, Text3, Label2, Label3})
         row->setVisible(SearchMoreDetail);
     if (!SearchMoreDetail)
@@ -433,7 +468,7 @@ void SearchFrm::StartLongScan()
     }
     menuBar_->hide();
     heightBeforeScan_ = HeightTwips();
-    setFixedSize(platform::TwipsToPixelsX(DesignWidth), platform::TwipsToPixelsY(36 + 1935));
+    setFixedSize(platform::TwipsToPixelsX(dialogWidth_), platform::TwipsToPixelsY(36 + 1935));
     body_->move(0, 0);
     platform::YieldToEventLoop();
 }
@@ -457,7 +492,7 @@ void SearchFrm::EndLongScan()
             action->setEnabled(true);
     }
     body_->move(0, menuBar_->height());
-    setFixedSize(platform::TwipsToPixelsX(DesignWidth), platform::TwipsToPixelsY(heightBeforeScan_));
+    setFixedSize(platform::TwipsToPixelsX(dialogWidth_), platform::TwipsToPixelsY(heightBeforeScan_));
 }
 
 void SearchFrm::Yield()

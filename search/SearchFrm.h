@@ -64,6 +64,7 @@ protected:
 private:
     void BuildControls();
     void BuildMenus();
+    void FitToCaptions();
     void PrepareSearchWindow();
     void ClickOption(int index);
     void ClickCheck1();
@@ -79,6 +80,7 @@ private:
 
     int CancelRequested = 0;
     double heightBeforeScan_ = 0;
+    double dialogWidth_ = 3816;
 
     QMenuBar* menuBar_ = nullptr;
     QWidget* body_ = nullptr;
