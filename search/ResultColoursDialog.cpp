@@ -44,13 +44,13 @@ Form8::Form8(Form7& results) : platform::Form(&results), results_(results)
 
     Label1 = new platform::Label(this, QStringLiteral("Label1"), QStringLiteral("Find What:       Search Results Color"));
     Label1->setWordWrap(true);
-    platform::PlaceTwips(Label1, 120, 180, 1512, 372);
+    platform::PlaceTwips(Label1, 120, 180, 1900, 372);
     Picture1 = new platform::PictureBox(this, QStringLiteral("Picture1"));
     platform::PlaceTwips(Picture1, 2100, 192, 312, 312);
     Label2 = new platform::Label(this, QStringLiteral("Label2"),
                                  QStringLiteral("And:                            Search Results Color"));
     Label2->setWordWrap(true);
-    platform::PlaceTwips(Label2, 120, 780, 1572, 432);
+    platform::PlaceTwips(Label2, 120, 780, 1900, 432);
     Picture2 = new platform::PictureBox(this, QStringLiteral("Picture2"));
     platform::PlaceTwips(Picture2, 2100, 780, 312, 312);
 

@@ -258,7 +258,9 @@ void Form7::Form7Load()
 {
     const std::int16_t mode = SearchMode();
     const std::size_t rows = mode == DefinitionSearch ? DefinitionRowCount() : ResultRowCount();
-    const double height = std::min(static_cast<double>(rows) * Picture1->TextHeight() + 100, ListLimit);
+    // One row more than the limit: the row that crosses the limit is drawn whole.
+    const double height =
+        std::min(static_cast<double>(rows) * Picture1->TextHeight() + 100, ListLimit) + Picture1->TextHeight();
     const double width = std::max(platform::PixelsToTwipsX(Picture1->width()), WidthTwips());
     SizeList(width, height);
     QString caption;
