@@ -42,7 +42,8 @@ Form8::Form8(Form7& results) : platform::Form(&results), results_(results)
     setFixedSize(platform::TwipsToPixelsX(4296), platform::TwipsToPixelsY(3576));
     MoveTwips(2148, 2832);
 
-    Label1 = new platform::Label(this, QStringLiteral("Label1"), QStringLiteral("Find What:       Search Results Color"));
+    Label1 = new platform::Label(this, QStringLiteral("Label1"),
+                                 QStringLiteral("Find What:       Search Results Color"));
     Label1->setWordWrap(true);
     platform::PlaceTwips(Label1, 120, 180, 1900, 372);
     Picture1 = new platform::PictureBox(this, QStringLiteral("Picture1"));

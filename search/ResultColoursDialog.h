@@ -2,8 +2,8 @@
 // example; OK redraws the results window, Cancel puts both colours back.
 #pragma once
 
-#include "platform/Form.h"
 #include "platform/EventLoop.h"
+#include "platform/Form.h"
 
 #include <cstdint>
 

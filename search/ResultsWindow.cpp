@@ -59,7 +59,8 @@ QWidget* MakeLine(QWidget* parent, const char* name, const QColor& color)
 
 QString RawText(std::u16string_view text)
 {
-    return QString::fromRawData(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
+    return QString::fromRawData(reinterpret_cast<const QChar*>(text.data()),
+                                static_cast<qsizetype>(text.size()));
 }
 
 QString Number(std::size_t value)
@@ -147,7 +148,9 @@ Form7::Form7(QWidget* owner) : platform::Form(owner)
     HScroll1->setSingleStep(100);
     VScroll1->hide();
     HScroll1->hide();
-    VScroll1->onScroll = [this] { MoveList(Picture1->x() * platform::TwipsPerPixelX(), ListTop - VScroll1->value()); };
+    VScroll1->onScroll = [this] {
+        MoveList(Picture1->x() * platform::TwipsPerPixelX(), ListTop - VScroll1->value());
+    };
     // A change of value (arrows, page, code) puts the list 12 twips lower than a drag does.
     VScroll1->onChange = [this] {
         MoveList(Picture1->x() * platform::TwipsPerPixelX(), ListTop - VScroll1->value() + 12);
@@ -235,13 +238,15 @@ void Form7::OnUnload()
 std::u16string Form7::FirstPattern() const
 {
     const SearchFrm* dialog = ExistingSearchWindow();
-    return dialog != nullptr && dialog->IsLoaded() ? platform::FromQString(dialog->FindWhatText()) : std::u16string();
+    return dialog != nullptr && dialog->IsLoaded() ? platform::FromQString(dialog->FindWhatText())
+                                                   : std::u16string();
 }
 
 std::u16string Form7::AndPattern() const
 {
     const SearchFrm* dialog = ExistingSearchWindow();
-    return dialog != nullptr && dialog->IsLoaded() ? platform::FromQString(dialog->AndText()) : std::u16string();
+    return dialog != nullptr && dialog->IsLoaded() ? platform::FromQString(dialog->AndText())
+                                                   : std::u16string();
 }
 
 void Form7::SizeList(double width, double height)
@@ -259,8 +264,8 @@ void Form7::Form7Load()
     const std::int16_t mode = SearchMode();
     const std::size_t rows = mode == DefinitionSearch ? DefinitionRowCount() : ResultRowCount();
     // One row more than the limit: the row that crosses the limit is drawn whole.
-    const double height =
-        std::min(static_cast<double>(rows) * Picture1->TextHeight() + 100, ListLimit) + Picture1->TextHeight();
+    const double height = std::min(static_cast<double>(rows) * Picture1->TextHeight() + 100, ListLimit) +
+                          Picture1->TextHeight();
     const double width = std::max(platform::PixelsToTwipsX(Picture1->width()), WidthTwips());
     SizeList(width, height);
     QString caption;
@@ -273,7 +278,8 @@ void Form7::Form7Load()
         break;
     case ConjugationSearch:
         LoadConjugations();
-        caption = rows == 1 ? QStringLiteral("1 match found") : Number(rows) + QStringLiteral(" matches found");
+        caption =
+            rows == 1 ? QStringLiteral("1 match found") : Number(rows) + QStringLiteral(" matches found");
         break;
     case DefinitionSearch:
         LoadEnglish();
@@ -315,8 +321,8 @@ void Form7::LoadInfinitives()
             Picture1->foreColor = Qt::black;
             Picture1->Print(platform::ToQString(infinitive));
         }
-        const std::u16string message = u"Only the first " + platform::FromQString(Number(i)) + u" verbs out of " +
-                                       platform::FromQString(Number(n)) +
+        const std::u16string message = u"Only the first " + platform::FromQString(Number(i)) +
+                                       u" verbs out of " + platform::FromQString(Number(n)) +
                                        u" can be shown.  See help for more details.";
         if (Picture1->currentY > ListLimit && PastLimit(message))
             break;
@@ -363,8 +369,8 @@ void Form7::LoadConjugations()
     Picture2->resize(Picture1->width(), Picture2->height());
     Picture2->Cls();
     const double headerY = Picture2->currentY;
-    for (auto [x, text] : {std::pair{ColumnOne, &common::InfinitiveLabel}, std::pair{x2, &common::ConjugationLabel},
-                           std::pair{x3, &common::TenseLabel}})
+    for (auto [x, text] : {std::pair{ColumnOne, &common::InfinitiveLabel},
+                           std::pair{x2, &common::ConjugationLabel}, std::pair{x3, &common::TenseLabel}})
     {
         Picture2->currentX = x;
         Picture2->currentY = headerY;
@@ -407,8 +413,8 @@ void Form7::LoadConjugations()
         }
     }
     ListHeight = Picture1->currentY;
-    const double headerWidth = platform::PixelsToTwipsX(QFontMetrics(headerFont_).horizontalAdvance(
-        QStringLiteral("Infinitif  ")));
+    const double headerWidth =
+        platform::PixelsToTwipsX(QFontMetrics(headerFont_).horizontalAdvance(QStringLiteral("Infinitif  ")));
     ListWidth = headerWidth + 60 < tenseColumn + 90 ? x3 + tenseColumn + 90 : x3 + headerWidth + 60;
 }
 
@@ -454,8 +460,8 @@ void Form7::LoadEnglish()
             break;
     }
     ListHeight = Picture1->currentY;
-    const double headerWidth =
-        platform::PixelsToTwipsX(QFontMetrics(headerFont_).horizontalAdvance(QStringLiteral("English Definition")));
+    const double headerWidth = platform::PixelsToTwipsX(
+        QFontMetrics(headerFont_).horizontalAdvance(QStringLiteral("English Definition")));
     ListWidth = headerWidth < widest ? x2 + widest + 90 : x2 + headerWidth + 30;
 }
 
@@ -472,7 +478,8 @@ void Form7::BreakItUp(std::u16string_view text, std::u16string_view first, std::
                                                                   : QColor(Qt::black);
         Picture1->currentX = x0 + Picture1->TextWidth(whole.left(static_cast<qsizetype>(segment.Start)));
         Picture1->currentY = y0;
-        Picture1->Print(whole.mid(static_cast<qsizetype>(segment.Start), static_cast<qsizetype>(segment.Length)));
+        Picture1->Print(
+            whole.mid(static_cast<qsizetype>(segment.Start), static_cast<qsizetype>(segment.Length)));
     }
     Picture1->foreColor = Qt::black;
     Picture1->currentX = 0;

@@ -37,8 +37,7 @@ SearchOutcome PerformSearch(const SearchRequest& request, ScanCallbacks& callbac
         if (DefinitionRowCount() == 0)
             return SearchOutcome::NoDefinitions;
         break;
-    case ConjugatedLikeOption:
-    {
+    case ConjugatedLikeOption: {
         const bool found = SearchConjLike(request.FindWhat);
         ResultVerbs[0] = ConjugatedLikeSearch;
         if (!found)
@@ -52,8 +51,8 @@ SearchOutcome PerformSearch(const SearchRequest& request, ScanCallbacks& callbac
     if (ResultVerbs.size() < 2 || ResultVerbs[1] == 0)
         return SearchOutcome::NoMatches;
     // The exact conjugation search and the pattern search take no "and:" / "But not:".
-    const bool takesFilter = request.Option == InfinitivesOption ||
-                             (request.Option == ConjugationsOption && !request.ExactWord);
+    const bool takesFilter =
+        request.Option == InfinitivesOption || (request.Option == ConjugationsOption && !request.ExactWord);
     if (filtered && takesFilter)
         ReCheckSearch(request.And, request.ButNot, request.Option == InfinitivesOption);
     return SearchOutcome::RowsFound;

@@ -79,7 +79,8 @@ bool IsWordStart(char16_t before)
 void ReCheckSearch(std::u16string_view andPattern, std::u16string_view butNotPattern, bool infinitivesOnly)
 {
     if (!andPattern.empty())
-        KeepConjugationRows(infinitivesOnly, [&](std::u16string_view text) { return Contains(text, andPattern); });
+        KeepConjugationRows(infinitivesOnly,
+                            [&](std::u16string_view text) { return Contains(text, andPattern); });
     if (!butNotPattern.empty())
         KeepConjugationRows(infinitivesOnly,
                             [&](std::u16string_view text) { return !Contains(text, butNotPattern); });

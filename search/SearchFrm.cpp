@@ -140,8 +140,8 @@ void SearchFrm::BuildMenus()
     command(mnuhelp, mnuabout, "mnuabout", QStringLiteral("&About"));
     connect(mnuabout, &QAction::triggered, this, [this] { common::ShowAbout(*this); });
 
-    const int menuHeight = common::MenuHeight > 0 ? platform::TwipsToPixelsY(common::MenuHeight)
-                                                  : menuBar_->sizeHint().height();
+    const int menuHeight =
+        common::MenuHeight > 0 ? platform::TwipsToPixelsY(common::MenuHeight) : menuBar_->sizeHint().height();
     menuBar_->setGeometry(0, 0, platform::TwipsToPixelsX(dialogWidth_), menuHeight);
 }
 
@@ -149,7 +149,8 @@ void SearchFrm::BuildControls()
 {
     body_ = new QWidget(this);
     body_->setObjectName(QStringLiteral("ClientArea"));
-    body_->setGeometry(0, menuBar_->height(), platform::TwipsToPixelsX(DesignWidth), platform::TwipsToPixelsY(4800));
+    body_->setGeometry(0, menuBar_->height(), platform::TwipsToPixelsX(DesignWidth),
+                       platform::TwipsToPixelsY(4800));
 
     Picture4 = MakeLine(body_, "Picture4", platform::OldColor(0x808080));
     platform::PlaceTwips(Picture4, 0, 0, DesignWidth, SeparatorHeight);
@@ -237,7 +238,8 @@ void SearchFrm::BuildControls()
     platform::PlaceTwips(Label5, 90, 1020, 600, 252);
     Label6 = new platform::Label(Picture3, QStringLiteral("Label6"), QStringLiteral("100%"));
     platform::PlaceTwips(Label6, 3300, 1020, 600, 252);
-    Command5 = new platform::CommandButton(Picture3, QStringLiteral("Command5"), QStringLiteral("Cancel Search"));
+    Command5 =
+        new platform::CommandButton(Picture3, QStringLiteral("Command5"), QStringLiteral("Cancel Search"));
     platform::PlaceTwips(Command5, 1200, 1224, 1332, 432);
     Command5->onClick = [this] { CancelSearch(); };
     Picture3->hide();
@@ -275,7 +277,8 @@ void SearchFrm::FitToCaptions()
 
 bool SearchFrm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::ShortcutOverride && (watched == Text1 || watched == Text2 || watched == Text3))
+    if (event->type() == QEvent::ShortcutOverride &&
+        (watched == Text1 || watched == Text2 || watched == Text3))
     {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (mnucharacter->isEnabled() && QKeySequence(key->keyCombination()) == mnucharacter->shortcut())
@@ -339,7 +342,8 @@ void SearchFrm::FormDetail()
         Text2->clear();
         Text3->clear();
     }
-    Command4->setText(SearchMoreDetail ? QStringLiteral("Less Detail ...") : QStringLiteral("More Detail ..."));
+    Command4->setText(SearchMoreDetail ? QStringLiteral("Less Detail ...")
+                                       : QStringLiteral("More Detail ..."));
 }
 
 void SearchFrm::SelectOption(int index)
@@ -507,8 +511,9 @@ void SearchFrm::RunSearch()
         return;
     if (Text1->text().isEmpty())
     {
-        platform::MessageBox(u"Please enter a text to search \nfor in the 'Find What:' field.", common::AppTitle,
-                             platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
+        platform::MessageBox(u"Please enter a text to search \nfor in the 'Find What:' field.",
+                             common::AppTitle, platform::MessageButtons::Ok,
+                             platform::MessageIcon::Exclamation);
         return;
     }
 
@@ -533,8 +538,8 @@ void SearchFrm::RunSearch()
                 ShowSearchResults();
                 break;
             case SearchOutcome::NoMatches:
-                platform::MessageBox(u"Sorry, no matches were found.", common::AppTitle, platform::MessageButtons::Ok,
-                                     platform::MessageIcon::Exclamation);
+                platform::MessageBox(u"Sorry, no matches were found.", common::AppTitle,
+                                     platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
                 break;
             case SearchOutcome::NoDefinitions:
                 platform::MessageBox(u"Sorry, no definitions were found.  ", common::AppTitle,

@@ -27,9 +27,9 @@ namespace search
 {
 
 // Kept while the program runs, not between runs.
-extern int SearchOption;         // the last chosen option: 0, 2, 3 or 4
-extern int SearchExactWord;      // the last value of "Exact Word Search", 0 or 1
-extern bool SearchMoreDetail;    // the "and:" and "But not:" rows are shown
+extern int SearchOption;                // the last chosen option: 0, 2, 3 or 4
+extern int SearchExactWord;             // the last value of "Exact Word Search", 0 or 1
+extern bool SearchMoreDetail;           // the "and:" and "But not:" rows are shown
 extern std::int16_t SearchWindowLoaded; // -1 while the dialog is loaded
 
 // Help topics of the dialog's controls.

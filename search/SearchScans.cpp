@@ -12,7 +12,9 @@
 #include "search/SearchConjugation.h"
 #include "search/SearchResults.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace search
 {
@@ -52,7 +54,10 @@ public:
     {
     }
 
-    bool Matches(std::u16string_view text) const { return exact_ ? text == pattern_ : Contains(text, pattern_); }
+    bool Matches(std::u16string_view text) const
+    {
+        return exact_ ? text == pattern_ : Contains(text, pattern_);
+    }
 
     void Run(std::int16_t verb, bool secondPass)
     {
@@ -69,7 +74,8 @@ private:
     {
         const FormText earlier = firstPass_[slot];
         const std::u16string_view text(rows_.Text);
-        if (secondPass && earlier.Length == shown.size() && text.substr(earlier.Start, earlier.Length) == shown)
+        if (secondPass && earlier.Length == shown.size() &&
+            text.substr(earlier.Start, earlier.Length) == shown)
         {
             rows_.AddShared(verb, earlier, HeadingOfSlot(slot));
             return;
@@ -105,17 +111,13 @@ void ConjugateForScan(ConjugationPass& pass, std::int16_t verb)
 // infinitive for most models, so the others are skipped without conjugating them.
 bool PassesModelFilter(std::u16string_view infinitive, std::u16string_view pattern, int model)
 {
-    switch (model)
-    {
-    case 1:
-    case 61:
+    // Models whose forms all begin with the first two letters of the infinitive.
+    static constexpr int TwoLetterModels[] = {2, 3, 5, 6, 9, 11, 16, 17, 19, 22, 23, 32, 57, 59};
+    if (model == 1 || model == 61)
         return true;
-    case 2: case 3: case 5: case 6: case 9: case 11: case 16: case 17: case 19: case 22: case 23:
-    case 32: case 57: case 59:
+    if (std::find(std::begin(TwoLetterModels), std::end(TwoLetterModels), model) != std::end(TwoLetterModels))
         return pattern.size() >= 2 && infinitive.substr(0, 2) == pattern.substr(0, 2);
-    default:
-        return !pattern.empty() && !infinitive.empty() && infinitive.front() == pattern.front();
-    }
+    return !pattern.empty() && !infinitive.empty() && infinitive.front() == pattern.front();
 }
 
 // Before verb i: every tenth verb the gauge moves and the caller may stop the scan.
@@ -128,15 +130,8 @@ bool StopBefore(int verb, ScanCallbacks& callbacks)
 
 bool StartsWithLabelVowel(const std::u16string& infinitive)
 {
-    if (infinitive.empty())
-        return false;
-    switch (infinitive.front())
-    {
-    case u'a': case u'e': case u'é': case u'è': case u'ô': case u'i': case u'o': case u'u':
-        return true;
-    default:
-        return false;
-    }
+    return !infinitive.empty() &&
+           std::u16string_view(u"aeéèôiou").find(infinitive.front()) != std::u16string_view::npos;
 }
 
 } // namespace
@@ -241,7 +236,8 @@ bool SearchConjLike(std::u16string_view pattern)
 
 const std::u16string& AddSearchSubs(int slot, std::int16_t verb)
 {
-    static constexpr std::u16string_view Subjects[7] = {u"", u"je ", u"tu ", u"il ", u"nous ", u"vous ", u"ils "};
+    static constexpr std::u16string_view Subjects[7] = {u"",      u"je ",   u"tu ", u"il ",
+                                                        u"nous ", u"vous ", u"ils "};
     std::u16string& form = SimpleForms[slot];
     if (slot < 1 || slot > 42)
         return form;

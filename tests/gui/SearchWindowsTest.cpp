@@ -52,13 +52,19 @@ protected:
             throw std::runtime_error(std::string("no control ") + name);
         return *control;
     }
-    QLineEdit& Text(int number) { return Child<QLineEdit>(*dialog, ("Text" + std::to_string(number)).c_str()); }
+    QLineEdit& Text(int number)
+    {
+        return Child<QLineEdit>(*dialog, ("Text" + std::to_string(number)).c_str());
+    }
     QRadioButton& Option(int index)
     {
         return Child<QRadioButton>(*dialog, ("Option1_" + std::to_string(index)).c_str());
     }
     QCheckBox& Exact() { return Child<QCheckBox>(*dialog, "Check1"); }
-    platform::CommandButton& Button(const char* name) { return Child<platform::CommandButton>(*dialog, name); }
+    platform::CommandButton& Button(const char* name)
+    {
+        return Child<platform::CommandButton>(*dialog, name);
+    }
 
     // Types the pattern into a box and presses Enter there.
     void Search(const QString& pattern, int box = 1)
@@ -102,7 +108,8 @@ TEST_F(SearchWindowsTest, EnterInAPatternBoxSearchesAndTheResultsShowBesideTheDi
     ASSERT_TRUE(search::ResultsWindowLoaded);
     EXPECT_TRUE(Results().isVisible());
     EXPECT_EQ(search::SearchMode(), search::ConjugationSearch);
-    EXPECT_EQ(Results().windowTitle(), QString::number(search::ResultRowCount()) + QStringLiteral(" matches found"));
+    EXPECT_EQ(Results().windowTitle(),
+              QString::number(search::ResultRowCount()) + QStringLiteral(" matches found"));
     EXPECT_EQ(conjugation::SearchRunning, 0);
     // The main window's tables describe its own verb again.
     EXPECT_EQ(conjugation::SimpleForms[1], u"j'abaisse");
@@ -132,7 +139,8 @@ TEST_F(SearchWindowsTest, EnterInAPatternBoxSearchesAndTheResultsShowBesideTheDi
         EXPECT_NE(search::ResultForm(r).find(u"ons"), std::u16string_view::npos);
     bool blue = false;
     for (const auto& drawn : Results().List().Drawn())
-        blue = blue || (drawn.text == QStringLiteral("ons") && drawn.color == platform::OldColor(search::AndColor));
+        blue = blue ||
+               (drawn.text == QStringLiteral("ons") && drawn.color == platform::OldColor(search::AndColor));
     EXPECT_TRUE(blue);
 }
 
@@ -193,10 +201,11 @@ TEST_F(SearchWindowsTest, MessagesForAnEmptyPatternAndForNothingFound)
     Search(QStringLiteral("zzz"));
     QTest::mouseClick(&Option(4), Qt::LeftButton);
     Search(QStringLiteral("Parler"));
-    EXPECT_EQ(Messages(), (std::vector<std::u16string>{
-                              u"Please enter a text to search \nfor in the 'Find What:' field.",
-                              u"Sorry, no matches were found.", u"Sorry, no definitions were found.  ",
-                              u"Could not find the verb \"Parler\", please make sure that it is spelled correctly."}));
+    EXPECT_EQ(Messages(),
+              (std::vector<std::u16string>{
+                  u"Please enter a text to search \nfor in the 'Find What:' field.",
+                  u"Sorry, no matches were found.", u"Sorry, no definitions were found.  ",
+                  u"Could not find the verb \"Parler\", please make sure that it is spelled correctly."}));
     EXPECT_FALSE(search::ResultsWindowLoaded);
     EXPECT_EQ(conjugation::SearchRunning, 0);
 
@@ -210,15 +219,17 @@ TEST_F(SearchWindowsTest, CancelSearchAsTheProgressPanelShowsStopsAtTheTenthVerb
     const double height = dialog->HeightTwips();
     bool panelShown = false, menusHidden = false, running = false;
     // The first yield comes before the scan; the panel shows at the second.
-    QTimer::singleShot(0, dialog, [&] { QTimer::singleShot(0, dialog, [&] {
-        panelShown = Child<QWidget>(*dialog, "Picture3").isVisible();
-        menusHidden = !Child<QMenuBar>(*dialog, "MenuBar").isVisible();
-        running = conjugation::SearchRunning == -1;
-        // A second search started meanwhile is ignored.
-        Text(1).setText(QStringLiteral("zzz"));
-        QTest::keyClick(&Text(1), Qt::Key_Return);
-        QTest::mouseClick(&Button("Command5"), Qt::LeftButton);
-    }); });
+    QTimer::singleShot(0, dialog, [&] {
+        QTimer::singleShot(0, dialog, [&] {
+            panelShown = Child<QWidget>(*dialog, "Picture3").isVisible();
+            menusHidden = !Child<QMenuBar>(*dialog, "MenuBar").isVisible();
+            running = conjugation::SearchRunning == -1;
+            // A second search started meanwhile is ignored.
+            Text(1).setText(QStringLiteral("zzz"));
+            QTest::keyClick(&Text(1), Qt::Key_Return);
+            QTest::mouseClick(&Button("Command5"), Qt::LeftButton);
+        });
+    });
     Search(QStringLiteral("abai")); // also in "rabaisser", far beyond verb 9
     EXPECT_TRUE(panelShown);
     EXPECT_TRUE(menusHidden);
@@ -249,7 +260,8 @@ TEST_F(SearchWindowsTest, ResultsWindowLaysOutOneTwoAndThreeColumnsWithTheirCapt
 {
     Search(QStringLiteral("parl"));
     EXPECT_EQ(DrawnTexts(Results().Header()), (std::vector<std::u16string>{u"Infinitif"}));
-    EXPECT_EQ(Results().windowTitle(), QString::number(search::ResultRowCount()) + QStringLiteral(" verbs found"));
+    EXPECT_EQ(Results().windowTitle(),
+              QString::number(search::ResultRowCount()) + QStringLiteral(" verbs found"));
     EXPECT_DOUBLE_EQ(Results().ListWidth, 0);
 
     Search(QStringLiteral("reparler"));
@@ -257,10 +269,11 @@ TEST_F(SearchWindowsTest, ResultsWindowLaysOutOneTwoAndThreeColumnsWithTheirCapt
 
     QTest::mouseClick(&Option(3), Qt::LeftButton);
     Search(QStringLiteral("to wash"));
-    EXPECT_EQ(DrawnTexts(Results().Header()), (std::vector<std::u16string>{u"Infinitif", u"English Definition"}));
+    EXPECT_EQ(DrawnTexts(Results().Header()),
+              (std::vector<std::u16string>{u"Infinitif", u"English Definition"}));
     const std::size_t m = search::DefinitionRowCount();
-    EXPECT_EQ(Results().windowTitle(),
-              m == 1 ? QStringLiteral("1 definition found") : QString::number(m) + QStringLiteral(" definitions found"));
+    EXPECT_EQ(Results().windowTitle(), m == 1 ? QStringLiteral("1 definition found")
+                                              : QString::number(m) + QStringLiteral(" definitions found"));
 
     QTest::mouseClick(&Option(2), Qt::LeftButton);
     QTest::mouseClick(&Exact(), Qt::LeftButton);
@@ -286,8 +299,9 @@ TEST_F(SearchWindowsTest, AListPastTheLimitStopsDrawingWithItsMessage)
     ASSERT_EQ(Messages().size(), 1u);
     const std::u16string message = Messages().front();
     EXPECT_TRUE(message.starts_with(u"Only the first "));
-    EXPECT_NE(message.find(u" matches out of " + platform::FromQString(QString::number(n)) + u" can be shown, "),
-              std::u16string::npos);
+    EXPECT_NE(
+        message.find(u" matches out of " + platform::FromQString(QString::number(n)) + u" can be shown, "),
+        std::u16string::npos);
     EXPECT_EQ(Results().windowTitle(), QString::number(n) + QStringLiteral(" matches found"));
     EXPECT_GT(Results().ListHeight, search::ListLimit);
     EXPECT_LT(Results().ListHeight, search::ListLimit + 2 * Results().RowHeight);
@@ -401,7 +415,8 @@ TEST_F(SearchWindowsTest, TheColoursDialogRedrawsOnOkAndPutsBothBackOnCancel)
     };
 
     openColours([&](search::Form8& colours) {
-        EXPECT_EQ(DrawnTexts(Child<platform::PictureBox>(colours, "Picture5")), (std::vector<std::u16string>{u"parl"}));
+        EXPECT_EQ(DrawnTexts(Child<platform::PictureBox>(colours, "Picture5")),
+                  (std::vector<std::u16string>{u"parl"}));
         EXPECT_EQ(DrawnTexts(Child<platform::PictureBox>(colours, "Picture3")),
                   (std::vector<std::u16string>{u"parl", u"ais", u"parl", u"er", u"ais"}));
         platform::script::NextColorAnswer(true, 0x00FF00);
@@ -414,7 +429,8 @@ TEST_F(SearchWindowsTest, TheColoursDialogRedrawsOnOkAndPutsBothBackOnCancel)
     EXPECT_EQ(search::FindWhatColor, 0x00FF00u);
     bool green = false;
     for (const auto& drawn : Results().List().Drawn())
-        green = green || (drawn.text == QStringLiteral("parl") && drawn.color == platform::OldColor(0x00FF00));
+        green =
+            green || (drawn.text == QStringLiteral("parl") && drawn.color == platform::OldColor(0x00FF00));
     EXPECT_TRUE(green) << "OK redraws the results";
 
     const std::size_t drawn = Results().List().Drawn().size();

@@ -19,7 +19,8 @@ std::string Marked(std::u16string_view text, const std::vector<HighlightSegment>
     for (const HighlightSegment& segment : segments)
     {
         EXPECT_EQ(segment.Start, covered) << "runs cover the text in order";
-        const std::string piece = lexicontest::Utf8(std::u16string(text.substr(segment.Start, segment.Length)));
+        const std::string piece =
+            lexicontest::Utf8(std::u16string(text.substr(segment.Start, segment.Length)));
         if (segment.Kind == Highlight::First)
             out += "[" + piece + "]";
         else if (segment.Kind == Highlight::Second)

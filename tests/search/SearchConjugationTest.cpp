@@ -52,8 +52,7 @@ TEST(SearchConjugationTest, MissingPersonsAndTensesAreEmpty)
     EXPECT_EQ(FilledSlots(u"falloir"), thirdSingular) << "model 62 loses its participe présent too";
     EXPECT_EQ(FilledSlots(u"puer"), AllSlotsBut({{13, 18}, {31, 36}}));
     EXPECT_EQ(FilledSlots(u"clore"), AllSlotsBut({{4, 5}, {7, 18}, {31, 36}}));
-    EXPECT_EQ(FilledSlots(u"dépourvoir"),
-              AllSlotsBut({{1, 12}, {19, 36}, {37, 43}}))
+    EXPECT_EQ(FilledSlots(u"dépourvoir"), AllSlotsBut({{1, 12}, {19, 36}, {37, 43}}))
         << "only the passé simple";
     EXPECT_EQ(conjugation::FormRestrictions, decltype(conjugation::FormRestrictions){});
 }

@@ -122,7 +122,7 @@ TEST_F(SearchFiltersTest, AWordStandsWhereItsFirstOccurrenceIsDelimited)
         {u"put (to) one side", u"to", true},
         {u"lie,to", u"to", true},
         {u"xto go", u"to", false},
-        {u"go to bed", u"to bed", true},       // its own blank first, then the end of the text
+        {u"go to bed", u"to bed", true}, // its own blank first, then the end of the text
         {u"go to bed now", u"to bed", false},
         {u"to wash", u"laver", false},
     };
@@ -132,7 +132,8 @@ TEST_F(SearchFiltersTest, AWordStandsWhereItsFirstOccurrenceIsDelimited)
 
 TEST_F(SearchFiltersTest, ExactDefinitionSearchTestsBothPatternsInTurn)
 {
-    SetDefinitions({u"a", u"b", u"c", u"d"}, {u"to eat, to dine", u"potato salad", u"(to) lift up", u"to uplift"});
+    SetDefinitions({u"a", u"b", u"c", u"d"},
+                   {u"to eat, to dine", u"potato salad", u"(to) lift up", u"to uplift"});
     search::ExactEnglishSearch(u"to", u"up");
     EXPECT_EQ(search::DefinitionVerbs, (std::vector<std::u16string>{u"", u"c"}));
     EXPECT_EQ(search::DefinitionTexts, (std::vector<std::u16string>{u"", u"(to) lift up"}));

@@ -41,17 +41,27 @@ TEST_F(SearchScansTest, ConjugationsListTheInfinitiveThenEachMatchingFormInSlotO
     const std::int16_t parler = FindVerb(u"parler");
     const std::vector<Row> expected = {
         {parler, u"", u"Infinitif"},
-        {parler, u"je parle", Present},         {parler, u"tu parles", Present},
-        {parler, u"il parle", Present},         {parler, u"vous parlez", Present},
+        {parler, u"je parle", Present},
+        {parler, u"tu parles", Present},
+        {parler, u"il parle", Present},
+        {parler, u"vous parlez", Present},
         {parler, u"ils parlent", Present},
-        {parler, u"je parlerai", Future},       {parler, u"tu parleras", Future},
-        {parler, u"il parlera", Future},        {parler, u"nous parlerons", Future},
-        {parler, u"vous parlerez", Future},     {parler, u"ils parleront", Future},
-        {parler, u"je parle", Subjunctive},     {parler, u"tu parles", Subjunctive},
-        {parler, u"il parle", Subjunctive},     {parler, u"ils parlent", Subjunctive},
-        {parler, u"je parlerais", Conditional}, {parler, u"tu parlerais", Conditional},
-        {parler, u"il parlerait", Conditional}, {parler, u"nous parlerions", Conditional},
-        {parler, u"vous parleriez", Conditional}, {parler, u"ils parleraient", Conditional},
+        {parler, u"je parlerai", Future},
+        {parler, u"tu parleras", Future},
+        {parler, u"il parlera", Future},
+        {parler, u"nous parlerons", Future},
+        {parler, u"vous parlerez", Future},
+        {parler, u"ils parleront", Future},
+        {parler, u"je parle", Subjunctive},
+        {parler, u"tu parles", Subjunctive},
+        {parler, u"il parle", Subjunctive},
+        {parler, u"ils parlent", Subjunctive},
+        {parler, u"je parlerais", Conditional},
+        {parler, u"tu parlerais", Conditional},
+        {parler, u"il parlerait", Conditional},
+        {parler, u"nous parlerions", Conditional},
+        {parler, u"vous parleriez", Conditional},
+        {parler, u"ils parleraient", Conditional},
     };
     EXPECT_EQ(ConjugationRowsOf(parler), expected);
     EXPECT_EQ(ConjugationRowsOf(FindVerb(u"reparler")).size(), 22u) << "a match inside the text counts";
@@ -74,9 +84,10 @@ TEST_F(SearchScansTest, ExactSearchFindsWholeFormsOnly)
 {
     search::SearchConjExact(u"parle");
     const std::int16_t parler = FindVerb(u"parler");
-    const std::vector<Row> expected = {
-        {parler, u"je parle", Present}, {parler, u"il parle", Present},
-        {parler, u"je parle", Subjunctive}, {parler, u"il parle", Subjunctive}};
+    const std::vector<Row> expected = {{parler, u"je parle", Present},
+                                       {parler, u"il parle", Present},
+                                       {parler, u"je parle", Subjunctive},
+                                       {parler, u"il parle", Subjunctive}};
     EXPECT_EQ(ConjugationRowsOf(), expected);
 
     search::SearchConjExact(u"parler");
@@ -101,8 +112,9 @@ TEST_F(SearchScansTest, ExactSearchMissesFormsThatDoNotBeginLikeTheirInfinitive)
         EXPECT_TRUE(ConjugationRowsOf(verb).empty()) << Utf8(c.pattern);
         search::SearchConjugations(c.pattern, quiet);
         const std::vector<Row> rows = ConjugationRowsOf(verb);
-        EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const Row& row) { return row.form == c.shown; }))
-            << Utf8(c.pattern);
+        EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const Row& row) {
+            return row.form == c.shown;
+        })) << Utf8(c.pattern);
     }
 }
 
@@ -231,9 +243,9 @@ TEST_F(SearchScansTest, DefinitionRowsAreLabelledByTheirUse)
         const char16_t* infinitive;
         const char16_t* label;
     };
-    for (const Case& c : {Case{u"ôter", u"s'ôter"}, Case{u"écrier", u"s'écrier"}, Case{u"asseoir", u"s'asseoir"},
-                          Case{u"habiller", u"se habiller"}, Case{u"laver", u"se laver"},
-                          Case{u"âgir", u"se âgir"}})
+    for (const Case& c :
+         {Case{u"ôter", u"s'ôter"}, Case{u"écrier", u"s'écrier"}, Case{u"asseoir", u"s'asseoir"},
+          Case{u"habiller", u"se habiller"}, Case{u"laver", u"se laver"}, Case{u"âgir", u"se âgir"}})
         EXPECT_EQ(search::PronominalLabel(c.infinitive), c.label);
 }
 
@@ -326,11 +338,11 @@ TEST(SearchHeadingsTest, EverySlotHasTheHeadingOfItsTense)
         int slot;
         const char16_t* heading;
     };
-    for (const Case& c : {Case{1, u"Présent de l'Indicatif"}, Case{12, u"Imparfait de l'Indicatif"},
-                          Case{13, u"Passé Simple"}, Case{24, u"Futur"}, Case{25, u"Présent du Subjonctif"},
-                          Case{36, u"Imparfait du Subjonctif"}, Case{37, u"Conditionnel"},
-                          Case{43, u"Participe Présent"}, Case{44, u"Participe Passé"}, Case{0, u""},
-                          Case{45, u""}})
+    for (const Case& c :
+         {Case{1, u"Présent de l'Indicatif"}, Case{12, u"Imparfait de l'Indicatif"},
+          Case{13, u"Passé Simple"}, Case{24, u"Futur"}, Case{25, u"Présent du Subjonctif"},
+          Case{36, u"Imparfait du Subjonctif"}, Case{37, u"Conditionnel"}, Case{43, u"Participe Présent"},
+          Case{44, u"Participe Passé"}, Case{0, u""}, Case{45, u""}})
         EXPECT_EQ(search::getconj(c.slot), c.heading) << c.slot;
 }
 
