@@ -245,6 +245,28 @@ TEST_F(SearchWindowsTest, CancelSearchAsTheProgressPanelShowsStopsAtTheTenthVerb
     EXPECT_EQ(conjugation::SimpleForms[1], u"j'abaisse");
 }
 
+TEST_F(SearchWindowsTest, AVerbChosenDuringAScanGetsItsChoiceButtonsAfterIt)
+{
+    // asseoir chosen while a definition scan yields is drawn with the search running, when
+    // its model leaves the choice buttons alone; the search draws it again at its end.
+    QTest::mouseClick(&Option(3), Qt::LeftButton);
+    auto& first = Find<platform::RibbonButton>(*window, QStringLiteral("SSRibbon4"));
+    bool enabledDuringScan = true;
+    QTimer::singleShot(0, dialog, [&] {
+        QTimer::singleShot(0, dialog, [&] {
+            window->Combo1().SetListIndex(VerbIndex(u"asseoir") - 1);
+            enabledDuringScan = first.isEnabled();
+        });
+    });
+    Search(QStringLiteral("to"));
+    EXPECT_FALSE(enabledDuringScan);
+    EXPECT_EQ(conjugation::CurrentVerb, VerbIndex(u"asseoir"));
+    EXPECT_TRUE(first.isEnabled());
+    EXPECT_TRUE(first.Value()) << "the stored spelling's button is down";
+    EXPECT_EQ(conjugation::ChoiceButtonTarget, 1);
+    EXPECT_EQ(conjugation::SimpleForms[1], u"j'assieds");
+}
+
 TEST_F(SearchWindowsTest, ClosingTheDialogDuringAScanEndsItQuietly)
 {
     QTest::mouseClick(&Option(3), Qt::LeftButton);
@@ -279,6 +301,17 @@ TEST_F(SearchWindowsTest, ResultsWindowLaysOutOneTwoAndThreeColumnsWithTheirCapt
     QTest::mouseClick(&Exact(), Qt::LeftButton);
     Search(QStringLiteral("parlions"));
     EXPECT_EQ(Results().windowTitle(), QStringLiteral("2 matches found"));
+}
+
+TEST_F(SearchWindowsTest, AMaximisedMainWindowIsRestoredBeforeTheResultsShow)
+{
+    window->showMaximized();
+    QApplication::processEvents();
+    if (!window->isMaximized())
+        GTEST_SKIP() << "this platform does not maximise windows";
+    Search(QStringLiteral("parl"));
+    EXPECT_FALSE(window->isMaximized());
+    EXPECT_TRUE(Results().isVisible());
 }
 
 TEST_F(SearchWindowsTest, AnAndPatternThatKeepsNothingOpensAnEmptyList)
