@@ -63,14 +63,14 @@ QWidget* MakeLine(QWidget* parent, const char* name, const QColor& color)
     return line;
 }
 
-struct OptionSpec
+struct OptionControl
 {
     int index;
     const char* caption;
     double top;
     int helpTopic;
 };
-constexpr OptionSpec OptionSpecs[] = {
+constexpr OptionControl OptionControls[] = {
     {0, "Search Infinitives Only", 300, 220},
     {2, "Conjugations and Infinitives", 615, 230},
     {3, "Search English Definitions", 1140, 240},
@@ -189,14 +189,14 @@ void SearchFrm::BuildControls()
     frame->setObjectName(QStringLiteral("Frame1"));
     platform::PlaceTwips(frame, 60, 0, 2355, 2475);
     Frame1 = frame;
-    for (const OptionSpec& spec : OptionSpecs)
+    for (const OptionControl& row : OptionControls)
     {
-        auto* option = new QRadioButton(QString::fromLatin1(spec.caption), frame);
-        option->setObjectName(QStringLiteral("Option1_%1").arg(spec.index));
-        platform::PlaceTwips(option, 60, spec.top, 2235, 252);
-        connect(option, &QRadioButton::clicked, this, [this, index = spec.index] { ClickOption(index); });
+        auto* option = new QRadioButton(QString::fromLatin1(row.caption), frame);
+        option->setObjectName(QStringLiteral("Option1_%1").arg(row.index));
+        platform::PlaceTwips(option, 60, row.top, 2235, 252);
+        connect(option, &QRadioButton::clicked, this, [this, index = row.index] { ClickOption(index); });
         option->installEventFilter(this);
-        Option1[spec.index] = option;
+        Option1[row.index] = option;
     }
     Check1 = new QCheckBox(QStringLiteral("Exact Word Search"), frame);
     Check1->setObjectName(QStringLiteral("Check1"));
@@ -290,10 +290,10 @@ bool SearchFrm::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseButtonPress)
     {
         const auto button = static_cast<QMouseEvent*>(event)->button();
-        for (const OptionSpec& spec : OptionSpecs)
-            if (watched == Option1[spec.index] && button == Qt::RightButton)
+        for (const OptionControl& row : OptionControls)
+            if (watched == Option1[row.index] && button == Qt::RightButton)
             {
-                common::ShowHelpTopic(spec.helpTopic);
+                common::ShowHelpTopic(row.helpTopic);
                 return true;
             }
         if (watched == Check1 && button == Qt::RightButton)
