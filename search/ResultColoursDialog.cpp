@@ -42,15 +42,15 @@ Form8::Form8(Form7& results) : platform::Form(&results), results_(results)
     setFixedSize(platform::TwipsToPixelsX(4296), platform::TwipsToPixelsY(3576));
     MoveTwips(2148, 2832);
 
+    // Each caption stands on two lines, its name over "Search Results Color", whatever the
+    // font: the line break takes the place of the blanks that pushed the words apart.
     Label1 = new platform::Label(this, QStringLiteral("Label1"),
-                                 QStringLiteral("Find What:       Search Results Color"));
-    Label1->setWordWrap(true);
-    platform::PlaceTwips(Label1, 120, 180, 1900, 372);
+                                 QStringLiteral("Find What:\nSearch Results Color"));
+    platform::PlaceTwips(Label1, 120, 180, 1900, 432);
     Picture1 = new platform::PictureBox(this, QStringLiteral("Picture1"));
     platform::PlaceTwips(Picture1, 2100, 192, 312, 312);
-    Label2 = new platform::Label(this, QStringLiteral("Label2"),
-                                 QStringLiteral("And:                            Search Results Color"));
-    Label2->setWordWrap(true);
+    Label2 =
+        new platform::Label(this, QStringLiteral("Label2"), QStringLiteral("And:\nSearch Results Color"));
     platform::PlaceTwips(Label2, 120, 780, 1900, 432);
     Picture2 = new platform::PictureBox(this, QStringLiteral("Picture2"));
     platform::PlaceTwips(Picture2, 2100, 780, 312, 312);
