@@ -3,6 +3,7 @@
 #include "conjugation/AuxiliaryTables.h"
 
 #include "conjugation/EngineState.h"
+#include "conjugation/TextBuffers.h"
 
 #include <string_view>
 
@@ -71,7 +72,7 @@ void LoadTable(const std::u16string_view (&table)[51], std::int16_t usesEtre, Au
     UsesEtre = usesEtre;
     LoadedAuxiliary = which;
     for (int cell = 1; cell <= 50; ++cell)
-        CompoundForms[cell].assign(table[cell]);
+        SetText(CompoundForms[cell], table[cell]);
 }
 
 } // namespace

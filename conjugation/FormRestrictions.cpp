@@ -3,6 +3,7 @@
 #include "conjugation/ConjugateVerb.h"
 #include "conjugation/EngineState.h"
 #include "conjugation/ModelSupport.h"
+#include "conjugation/TextBuffers.h"
 #include "lexicon/VerbLexicon.h"
 
 #include <span>
@@ -38,17 +39,11 @@ void BlankCells(std::array<std::u16string, 51>& table, std::initializer_list<int
 // "il boume" becomes "ça boume"; in the subjunctive "qu'il boume" becomes "que ça boume".
 void ReplaceSubjectByCa(std::u16string& cell)
 {
-    std::u16string_view text(cell);
-    std::u16string_view rest;
-    std::u16string_view subject = u"ça ";
-    if (text.starts_with(u"qu'il "))
-    {
-        rest = text.substr(6);
-        subject = u"que ça ";
-    }
+    // Edited in place, so the cell keeps its buffer.
+    if (std::u16string_view(cell).starts_with(u"qu'il "))
+        ReplaceStart(cell, 6, u"que ça ");
     else
-        rest = text.size() > 3 ? text.substr(3) : std::u16string_view();
-    cell = std::u16string(subject).append(rest);
+        ReplaceStart(cell, 3, u"ça ");
 }
 
 void BlankParticiplesOfModel62(int model)

@@ -1,6 +1,7 @@
 // Building blocks of the model procedures.
 #include "conjugation/ModelSupport.h"
 
+#include "conjugation/TextBuffers.h"
 #include "lexicon/VerbLexicon.h"
 
 namespace conjugation
@@ -13,26 +14,27 @@ std::u16string_view CutLast(std::u16string_view text, std::size_t k)
 
 void SetStem(std::int16_t verb, std::size_t k)
 {
-    VerbStem.assign(CutLast(InfinitiveOf(verb), k));
+    SetText(VerbStem, CutLast(InfinitiveOf(verb), k));
 }
 
 void SetParticiples(std::u16string_view ending, std::u16string_view feminine)
 {
-    ParticipleForms[1].assign(VerbStem).append(ending);
-    ParticipleForms[2].assign(ParticipleForms[1]);
-    ParticipleForms[3].assign(feminine);
+    SetText(ParticipleForms[1], VerbStem);
+    ParticipleForms[1].append(ending);
+    SetText(ParticipleForms[2], ParticipleForms[1]);
+    SetText(ParticipleForms[3], feminine);
 }
 
 void SetEndings(int block, std::u16string_view je, std::u16string_view tu, std::u16string_view il,
                 std::u16string_view nous, std::u16string_view vous, std::u16string_view ils)
 {
     const int first = Cell(block, 1);
-    SimpleForms[first].assign(je);
-    SimpleForms[first + 1].assign(tu);
-    SimpleForms[first + 2].assign(il);
-    SimpleForms[first + 3].assign(nous);
-    SimpleForms[first + 4].assign(vous);
-    SimpleForms[first + 5].assign(ils);
+    SetText(SimpleForms[first], je);
+    SetText(SimpleForms[first + 1], tu);
+    SetText(SimpleForms[first + 2], il);
+    SetText(SimpleForms[first + 3], nous);
+    SetText(SimpleForms[first + 4], vous);
+    SetText(SimpleForms[first + 5], ils);
 }
 
 void SetEndingsOn(int block, std::u16string_view base, std::u16string_view je, std::u16string_view tu,
@@ -41,7 +43,11 @@ void SetEndingsOn(int block, std::u16string_view base, std::u16string_view je, s
 {
     const std::u16string_view endings[6] = {je, tu, il, nous, vous, ils};
     for (int person = 1; person <= 6; ++person)
-        SimpleForms[Cell(block, person)].assign(base).append(endings[person - 1]);
+    {
+        std::u16string& form = SimpleForms[Cell(block, person)];
+        SetText(form, base);
+        form.append(endings[person - 1]);
+    }
 }
 
 void ClearEndings(int block)
@@ -52,7 +58,7 @@ void ClearEndings(int block)
 
 void SetPresentParticiple(std::u16string_view ending)
 {
-    SimpleForms[PresentParticipleCell].assign(ending);
+    SetText(SimpleForms[PresentParticipleCell], ending);
 }
 
 } // namespace conjugation

@@ -3,6 +3,7 @@
 #include "conjugation/ConjugateVerb.h"
 #include "conjugation/Elision.h"
 #include "conjugation/EngineState.h"
+#include "conjugation/TextBuffers.h"
 
 #include <string_view>
 
@@ -29,7 +30,7 @@ bool IsSubjunctiveBlock(int block)
 void AttachStemAndReflexive()
 {
     for (int cell = 1; cell <= PresentParticipleCell; ++cell)
-        SimpleForms[cell].insert(0, VerbStem);
+        Prepend(SimpleForms[cell], VerbStem);
 
     CompoundForms[43].append(ParticipleForms[1]);
 
@@ -45,10 +46,10 @@ void AttachStemAndReflexive()
             const bool elided = ElidesBefore(SimpleForms[Cell(block, 1)], CurrentVerb);
             const auto& pronouns = elided ? ElidedReflexive : FullReflexive;
             for (int person = 1; person <= 6; ++person)
-                SimpleForms[Cell(block, person)].insert(0, pronouns[person]);
+                Prepend(SimpleForms[Cell(block, person)], pronouns[person]);
         }
         std::u16string& participle = SimpleForms[PresentParticipleCell];
-        participle.insert(0, ElidesBefore(participle, CurrentVerb) ? u"s'" : u"se ");
+        Prepend(participle, ElidesBefore(participle, CurrentVerb) ? u"s'" : u"se ");
 
         ParticipleForms[4].assign(CompoundForms[43]);
         CompoundForms[43].clear();
@@ -72,11 +73,11 @@ void AddPronounsAndCompounds()
         const auto& subjects = IsSubjunctiveBlock(block) ? SubjunctiveSubjects : IndicativeSubjects;
         std::u16string& je = SimpleForms[Cell(block, 1)];
         if (ElidesBefore(je, CurrentVerb))
-            je.insert(0, IsSubjunctiveBlock(block) ? u"que j'" : u"j'");
+            Prepend(je, IsSubjunctiveBlock(block) ? u"que j'" : u"j'");
         else
-            je.insert(0, subjects[1]);
+            Prepend(je, subjects[1]);
         for (int person = 2; person <= 6; ++person)
-            SimpleForms[Cell(block, person)].insert(0, subjects[person]);
+            Prepend(SimpleForms[Cell(block, person)], subjects[person]);
     }
 
     // An invariable participle takes back the plural "s" of the pronominal table; with être

@@ -24,6 +24,8 @@
 #include "platform/Text.h"
 #include "platform/Twips.h"
 #include "printing/PrintVerbPage.h"
+#include "search/ResultsWindow.h"
+#include "search/SearchFrm.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -199,6 +201,7 @@ MainFrm::MainFrm()
     BuildTenseDisplay(body_);
     BuildToolStrip(body_);
     BuildMenus();
+    WireSearchCommands();
     ArrangeFrame();
 
     conjugation::SetMainWindowButtons(engineButtons_.get());
@@ -277,8 +280,6 @@ void MainFrm::BuildToolStrip(QWidget* body)
     SSRibbon1->setToolTip(QStringLiteral("Print Verb"));
     SSRibbon2->setToolTip(QStringLiteral("Verb Search"));
     SSRibbon3->setToolTip(QStringLiteral("Pronominal"));
-    // The search comes with its own windows; until then its button is off.
-    SSRibbon2->setEnabled(false);
     // Raising the button by code clicks it again; only the press prints.
     SSRibbon1->onClick = [this](bool down) {
         if (!down)
@@ -458,10 +459,6 @@ void MainFrm::BuildMenus()
     mnuhelp->addSeparator()->setObjectName(QStringLiteral("mnunull"));
     command(mnuhelp, mnuabout, "mnuabout", QStringLiteral("&About"), none, nullptr);
     connect(mnuabout, &QAction::triggered, this, [this] { common::ShowAbout(*this); });
-
-    // The search comes with its own windows; until then its commands are off.
-    for (QAction* later : {mnusearchresults, mnuverbsearch})
-        later->setEnabled(false);
 }
 
 // The menu bar across the top and the area below it, which holds every control at the twip
@@ -529,9 +526,14 @@ void MainFrm::ResizeMainWindow()
 {
     if (isMinimized())
     {
-        // The search windows, once they exist, are hidden with the main window here.
+        if (search::ResultsWindowLoaded)
+            search::ResultsWindow().hide();
+        if (search::SearchWindowLoaded == -1)
+            search::SearchWindow().hide();
         return;
     }
+    if (search::SearchWindowLoaded == -1)
+        search::SearchWindow().show();
 
     const double w = WidthTwips();
     const double comboLeft = w - Combo1Width - 270;
@@ -580,7 +582,11 @@ bool MainFrm::OnQueryUnload()
 
 void MainFrm::CloseMainWindow()
 {
-    // The search windows, once they exist, are unloaded here.
+    // A scan still running stops at its next step and finds its dialog unloaded.
+    if (search::SearchFrm* dialog = search::ExistingSearchWindow(); dialog != nullptr && dialog->IsLoaded())
+        dialog->Unload();
+    if (search::ResultsWindowLoaded)
+        search::ResultsWindow().Unload();
     if (StartingUp)
         return;
     hide();
@@ -737,6 +743,38 @@ void MainFrm::PlaceTabStrip(double left, double top, double width, double height
 QRect MainFrm::TabStripArea() const
 {
     return static_cast<const FramedTabStrip*>(TabStrip1)->Area();
+}
+
+void MainFrm::WireSearchCommands()
+{
+    connect(mnuverbsearch, &QAction::triggered, this, [this] { OpenSearchWindow(); });
+    connect(mnusearchresults, &QAction::triggered, this, [this] { OpenResultsWindow(); });
+    // The tool button starts the command and comes back up; raising it runs no command.
+    SSRibbon2->onClick = [this](bool down) {
+        if (!down)
+            return;
+        OpenSearchWindow();
+        SSRibbon2->SetValue(false);
+    };
+}
+
+void MainFrm::OpenSearchWindow()
+{
+    search::SearchFrm& dialog = search::SearchWindow();
+    dialog.Show();
+    dialog.raise();
+    dialog.activateWindow();
+}
+
+void MainFrm::OpenResultsWindow()
+{
+    if (!search::ResultsWindowLoaded)
+    {
+        platform::MessageBox(u"There are no search results available, please do a search.", common::AppTitle);
+        return;
+    }
+    search::ResultsWindow().Show();
+    search::ResultsWindow().raise();
 }
 
 MainFrm& MainWindow()

@@ -101,6 +101,10 @@ private:
     void ChooseFirstAlternative(bool down);
     void ChooseSecondAlternative(bool down);
     void ApplyPronominalOverride();
+    // The search commands: the dialog and the results of the last search.
+    void WireSearchCommands();
+    void OpenSearchWindow();
+    void OpenResultsWindow();
     void SelectTab();
     void ScrollTabVertically(int tab);
     void ScrollTabHorizontally(int tab);

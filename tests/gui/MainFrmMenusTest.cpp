@@ -1,11 +1,12 @@
 // The main window's menus from the keyboard: captions and shortcuts as the user reads them,
-// each command reached by Alt and the menu's letter, then the item's letter, and the commands
-// that are off doing nothing by any key. (The control keys of the live commands are tested
-// with the verb box in MainFrmTest.)
+// each command reached by Alt and the menu's letter, then the item's letter. (The control keys
+// of the live commands are tested with the verb box in MainFrmTest.)
 #include "MainFrmTestSupport.h"
 
 #include "common/AboutWindow.h"
 #include "common/InsertCharWindow.h"
+#include "search/ResultsWindow.h"
+#include "search/SearchFrm.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -189,30 +190,31 @@ TEST_F(MainFrmMenusTest, MenuLettersReachTheirCommands)
     EXPECT_TRUE(aboutShown);
 }
 
-TEST_F(MainFrmMenusTest, CommandsThatAreOffDoNothingByAnyKey)
+TEST_F(MainFrmMenusTest, SearchCommandsAnswerTheirLettersAndKeys)
 {
-    // The search has no window in this build: its commands are off, and neither their letters
-    // nor their control keys run anything. Ctrl+R on a live command would at least say that
-    // there are no results.
+    // Before any search, Search Results says there is nothing to show; Verb Search, by its
+    // letters or by Ctrl+S, opens the search dialog.
     PickFromList(u"chanter");
-    const QWidgetList before = QApplication::topLevelWidgets();
-    QLineEdit* edit = window->Combo1().lineEdit();
-    for (Qt::Key key : {Qt::Key_R, Qt::Key_S})
-        QTest::keyClick(edit, key, Qt::ControlModifier);
-    PressMenuKeys(Qt::Key_V, {Qt::Key_R});
-    PressMenuKeys(Qt::Key_V, {Qt::Key_S});
-
-    EXPECT_TRUE(platform::script::Messages().empty());
-    EXPECT_TRUE(platform::script::HelpCalls().empty());
-    for (QWidget* widget : QApplication::topLevelWidgets())
+    if (search::SearchWindowLoaded != 0)
+        search::SearchWindow().Unload();
+    const bool hadResults = search::ResultsWindowLoaded;
+    if (!hadResults)
     {
-        if (before.contains(widget))
-            continue;
-        EXPECT_FALSE(widget->isVisible()) << "a window opened: " << widget->objectName().toStdString();
+        PressMenuKeys(Qt::Key_V, {Qt::Key_R});
+        ASSERT_EQ(platform::script::Messages().size(), 1u);
+        EXPECT_EQ(platform::script::Messages()[0].text, u"There are no search results available, please do a search.");
     }
+
+    PressMenuKeys(Qt::Key_V, {Qt::Key_S});
+    EXPECT_NE(search::SearchWindowLoaded, 0);
+    EXPECT_TRUE(search::SearchWindow().isVisible());
+    search::SearchWindow().Unload();
+
+    QTest::keyClick(window->Combo1().lineEdit(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_NE(search::SearchWindowLoaded, 0);
+    search::SearchWindow().Unload();
+    EXPECT_EQ(window->Combo1().Text(), QStringLiteral("chanter")) << "the keys typed nothing into the verb box";
     EXPECT_EQ(conjugation::CurrentVerb, FindVerb(u"chanter"));
-    EXPECT_EQ(edit->text(), QStringLiteral("chanter")) << "the keys typed nothing into the verb box";
-    EXPECT_TRUE(window->IsLoaded());
 }
 
 TEST_F(MainFrmMenusTest, ExitByItsLetterUnloadsTheWindow)

@@ -364,11 +364,12 @@ TEST_F(MainFrmTest, FontDialogSetsTheTableFontUnderTheChosenName)
     EXPECT_FLOAT_EQ(conjugator::TableFontSize, 12.0f);
 }
 
-TEST_F(MainFrmTest, CommandsOfLaterWindowsAreOffAndTheOthersAnswer)
+TEST_F(MainFrmTest, EveryCommandIsOnAndTheToolButtonsAnswer)
 {
-    for (const char* name : {"mnusearchresults", "mnuverbsearch"})
-        EXPECT_FALSE(Command(*window, name).isEnabled()) << name;
-    EXPECT_FALSE(Ribbon(2).isEnabled());
+    for (const char* name : {"mnuprintverb", "mnuprintpreview", "mnusearchresults", "mnuverbsearch"})
+        EXPECT_TRUE(Command(*window, name).isEnabled()) << name;
+    EXPECT_TRUE(Ribbon(1).isEnabled());
+    EXPECT_TRUE(Ribbon(2).isEnabled());
 
     // Printer set-up: no printer is no error.
     platform::script::NextPrinterSetupAnswer(false);

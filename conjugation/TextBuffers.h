@@ -1,0 +1,89 @@
+// In-place edits of the form tables' texts. Every cell keeps its buffer from one conjugation to
+// the next, so once the buffers have grown to the longest forms these edits allocate nothing.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace conjugation
+{
+
+namespace detail
+{
+
+// Forms are a few characters long: copied in blocks of four here, they cost less than a call
+// to the library's memmove or memcpy for each.
+inline void MoveCharsRight(char16_t* data, std::size_t count, std::size_t by)
+{
+    std::size_t i = count;
+    while (i >= 4)
+    {
+        i -= 4;
+        std::uint64_t block;
+        std::memcpy(&block, data + i, sizeof block);
+        std::memcpy(data + i + by, &block, sizeof block);
+    }
+    while (i > 0)
+    {
+        --i;
+        data[i + by] = data[i];
+    }
+}
+
+// GCC 12 sees the block loop below even where a constant count of less than four skips it,
+// and warns of a read past a short literal that never happens.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
+#endif
+inline void CopyChars(char16_t* to, const char16_t* from, std::size_t count)
+{
+    std::size_t i = 0;
+    for (; i + 4 <= count; i += 4)
+    {
+        std::uint64_t block;
+        std::memcpy(&block, from + i, sizeof block);
+        std::memcpy(to + i, &block, sizeof block);
+    }
+    for (; i < count; ++i)
+        to[i] = from[i];
+}
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+
+} // namespace detail
+
+// text = prefix + text, in text's own buffer. The prefix must not lie inside text.
+inline void Prepend(std::u16string& text, std::u16string_view prefix)
+{
+    const std::size_t added = prefix.size();
+    const std::size_t old = text.size();
+    if (added == 0)
+        return;
+    // Grown by the prefix itself, then moved into place: no fill, no second buffer.
+    text.append(prefix);
+    char16_t* data = text.data();
+    detail::MoveCharsRight(data, old, added);
+    detail::CopyChars(data, prefix.data(), added);
+}
+
+// text = replacement, in text's own buffer. Cheaper than assign, which must allow for the
+// replacement lying inside text.
+inline void SetText(std::u16string& text, std::u16string_view replacement)
+{
+    text.clear();
+    text.append(replacement);
+}
+
+// The first `count` characters of text replaced by replacement.
+inline void ReplaceStart(std::u16string& text, std::size_t count, std::u16string_view replacement)
+{
+    if (count > text.size())
+        count = text.size();
+    text.replace(0, count, replacement.data(), replacement.size());
+}
+
+} // namespace conjugation

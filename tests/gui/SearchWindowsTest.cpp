@@ -1,0 +1,521 @@
+// The verb search driven through its windows: the dialog's patterns, options and Enter, the
+// progress panel with its cancel, the results window's layouts and limit, a click on a result,
+// the colours dialog, and the main window's search commands.
+#include "MainFrmTestSupport.h"
+
+#include "support/LexiconTestSupport.h"
+
+#include "conjugation/EngineState.h"
+#include "platform/CommandButton.h"
+#include "platform/EventLoop.h"
+#include "search/ResultColours.h"
+#include "search/ResultColoursDialog.h"
+#include "search/ResultsWindow.h"
+#include "search/SearchFrm.h"
+#include "search/SearchResults.h"
+
+#include <QCheckBox>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QTimer>
+
+using namespace mainfrmtest;
+
+namespace
+{
+
+class SearchWindowsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        window = &FreshMainWindow();
+        if (search::ResultsWindowLoaded)
+            search::ResultsWindow().Unload();
+        search::ClearSearchResults();
+        search::FindWhatColor = search::DefaultFindWhatColor;
+        search::AndColor = search::DefaultAndColor;
+        search::SearchMoreDetail = false;
+        search::SearchOption = 0;
+        search::SearchExactWord = 0;
+        if (search::SearchWindow().IsLoaded())
+            search::SearchWindow().Unload();
+        Command(*window, "mnuverbsearch").trigger();
+        dialog = &search::SearchWindow();
+    }
+
+    template <typename Control> Control& Child(QWidget& form, const char* name)
+    {
+        auto* control = form.findChild<Control*>(QString::fromLatin1(name));
+        if (control == nullptr)
+            throw std::runtime_error(std::string("no control ") + name);
+        return *control;
+    }
+    QLineEdit& Text(int number)
+    {
+        return Child<QLineEdit>(*dialog, ("Text" + std::to_string(number)).c_str());
+    }
+    QRadioButton& Option(int index)
+    {
+        return Child<QRadioButton>(*dialog, ("Option1_" + std::to_string(index)).c_str());
+    }
+    QCheckBox& Exact() { return Child<QCheckBox>(*dialog, "Check1"); }
+    platform::CommandButton& Button(const char* name)
+    {
+        return Child<platform::CommandButton>(*dialog, name);
+    }
+
+    // Types the pattern into a box and presses Enter there.
+    void Search(const QString& pattern, int box = 1)
+    {
+        Text(1).setText(pattern);
+        QTest::keyClick(&Text(box), Qt::Key_Return);
+    }
+
+    std::vector<std::u16string> Messages()
+    {
+        std::vector<std::u16string> texts;
+        for (const auto& shown : platform::script::Messages())
+            texts.push_back(shown.text);
+        return texts;
+    }
+
+    search::Form7& Results() { return search::ResultsWindow(); }
+
+    // The drawn pieces of one list row, by its top.
+    std::vector<platform::PictureBox::DrawnText> RowPieces(double top)
+    {
+        std::vector<platform::PictureBox::DrawnText> pieces;
+        for (const auto& drawn : Results().List().Drawn())
+            if (std::abs(drawn.y - top) < 0.5)
+                pieces.push_back(drawn);
+        return pieces;
+    }
+
+    conjugator::MainFrm* window = nullptr;
+    search::SearchFrm* dialog = nullptr;
+};
+
+TEST_F(SearchWindowsTest, EnterInAPatternBoxSearchesAndTheResultsShowBesideTheDialog)
+{
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Vorlane Search"));
+    QTest::mouseClick(&Option(2), Qt::LeftButton);
+    EXPECT_EQ(search::SearchOption, 2);
+    Search(QStringLiteral("parle"));
+
+    ASSERT_TRUE(search::ResultsWindowLoaded);
+    EXPECT_TRUE(Results().isVisible());
+    EXPECT_EQ(search::SearchMode(), search::ConjugationSearch);
+    EXPECT_EQ(Results().windowTitle(),
+              QString::number(search::ResultRowCount()) + QStringLiteral(" matches found"));
+    EXPECT_EQ(conjugation::SearchRunning, 0);
+    // The main window's tables describe its own verb again.
+    EXPECT_EQ(conjugation::SimpleForms[1], u"j'abaisse");
+    EXPECT_TRUE(Messages().empty());
+
+    // The header has three columns; the second row of parler shows "je parle" with "parle" red.
+    EXPECT_EQ(DrawnTexts(Results().Header()),
+              (std::vector<std::u16string>{u"Infinitif", u"Conjugaison", u"Temps"}));
+    std::size_t row = 1;
+    while (row <= search::ResultRowCount() && search::ResultForm(row) != u"je parle")
+        ++row;
+    ASSERT_LE(row, search::ResultRowCount());
+    const auto pieces = RowPieces((row - 1) * Results().RowHeight);
+    ASSERT_EQ(pieces.size(), 4u);
+    EXPECT_EQ(pieces[0].text, QStringLiteral("parler"));
+    EXPECT_EQ(pieces[1].text, QStringLiteral("je "));
+    EXPECT_EQ(pieces[2].text, QStringLiteral("parle"));
+    EXPECT_EQ(pieces[2].color, platform::OldColor(search::FindWhatColor));
+    EXPECT_EQ(pieces[3].text, QStringLiteral("Présent de l'Indicatif"));
+    EXPECT_DOUBLE_EQ(pieces[2].x, pieces[1].x + Results().List().TextWidth(QStringLiteral("je ")));
+
+    // Enter in the lower boxes runs the search too; the "and:" pattern is coloured blue.
+    QTest::mouseClick(&Button("Command4"), Qt::LeftButton);
+    Text(2).setText(QStringLiteral("ons"));
+    QTest::keyClick(&Text(2), Qt::Key_Return);
+    for (std::size_t r = 1; r <= search::ResultRowCount(); ++r)
+        EXPECT_NE(search::ResultForm(r).find(u"ons"), std::u16string_view::npos);
+    bool blue = false;
+    for (const auto& drawn : Results().List().Drawn())
+        blue = blue ||
+               (drawn.text == QStringLiteral("ons") && drawn.color == platform::OldColor(search::AndColor));
+    EXPECT_TRUE(blue);
+}
+
+TEST_F(SearchWindowsTest, OptionsSetTheCaptionsAndWhichRowsApply)
+{
+    QTest::mouseClick(&Button("Command4"), Qt::LeftButton);
+    const double tall = dialog->HeightTwips();
+    EXPECT_TRUE(Text(2).isVisible());
+    EXPECT_EQ(Button("Command4").text(), QStringLiteral("Less Detail ..."));
+
+    QTest::mouseClick(&Option(2), Qt::LeftButton);
+    EXPECT_EQ(Child<QLabel>(*dialog, "Label1").text(), QStringLiteral("Find What:"));
+    QTest::mouseClick(&Exact(), Qt::LeftButton);
+    EXPECT_EQ(search::SearchExactWord, 1);
+    EXPECT_FALSE(Text(2).isEnabled());
+
+    QTest::mouseClick(&Option(4), Qt::LeftButton);
+    EXPECT_EQ(Child<QLabel>(*dialog, "Label1").text(), QStringLiteral("Verbs Like:"));
+    EXPECT_FALSE(Exact().isChecked());
+    EXPECT_FALSE(Exact().isEnabled());
+    EXPECT_FALSE(Text(2).isEnabled());
+    EXPECT_EQ(search::SearchExactWord, 0);
+
+    QTest::mouseClick(&Option(2), Qt::LeftButton);
+    EXPECT_TRUE(Text(2).isEnabled());
+    EXPECT_TRUE(Child<QLabel>(*dialog, "Label2").isEnabled());
+
+    QTest::mouseClick(&Option(3), Qt::LeftButton);
+    Text(2).setText(QStringLiteral("x"));
+    QTest::mouseClick(&Exact(), Qt::LeftButton);
+    EXPECT_TRUE(Text(2).isEnabled()) << "definitions keep the lower rows";
+    EXPECT_TRUE(Text(2).text().isEmpty());
+
+    // Less Detail hides the rows, loses their text and shrinks the dialog by 1020 twips.
+    Text(2).setText(QStringLiteral("x"));
+    QTest::mouseClick(&Button("Command4"), Qt::LeftButton);
+    EXPECT_FALSE(Text(2).isVisible());
+    EXPECT_TRUE(Text(2).text().isEmpty());
+    EXPECT_NEAR(tall - dialog->HeightTwips(), 1020, 2 * platform::TwipsPerPixelY());
+
+    // A new load keeps the option, the exact-word state and the detail state, with empty boxes.
+    Text(1).setText(QStringLiteral("abc"));
+    QTest::mouseClick(&Button("Command2"), Qt::LeftButton);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(search::SearchWindowLoaded, 0);
+    Command(*window, "mnuverbsearch").trigger();
+    EXPECT_TRUE(Option(3).isChecked());
+    EXPECT_TRUE(Exact().isChecked());
+    EXPECT_TRUE(Text(1).text().isEmpty());
+    EXPECT_FALSE(Text(2).isVisible());
+}
+
+TEST_F(SearchWindowsTest, MessagesForAnEmptyPatternAndForNothingFound)
+{
+    Search(QString());
+    Search(QStringLiteral("zzz"));
+    QTest::mouseClick(&Option(3), Qt::LeftButton);
+    Search(QStringLiteral("zzz"));
+    QTest::mouseClick(&Option(4), Qt::LeftButton);
+    Search(QStringLiteral("Parler"));
+    EXPECT_EQ(Messages(),
+              (std::vector<std::u16string>{
+                  u"Please enter a text to search \nfor in the 'Find What:' field.",
+                  u"Sorry, no matches were found.", u"Sorry, no definitions were found.  ",
+                  u"Could not find the verb \"Parler\", please make sure that it is spelled correctly."}));
+    EXPECT_FALSE(search::ResultsWindowLoaded);
+    EXPECT_EQ(conjugation::SearchRunning, 0);
+
+    Command(*window, "mnusearchresults").trigger();
+    EXPECT_EQ(Messages().back(), u"There are no search results available, please do a search.");
+}
+
+TEST_F(SearchWindowsTest, CancelSearchAsTheProgressPanelShowsStopsAtTheTenthVerb)
+{
+    QTest::mouseClick(&Option(2), Qt::LeftButton);
+    const double height = dialog->HeightTwips();
+    bool panelShown = false, menusHidden = false, running = false;
+    // The first yield comes before the scan; the panel shows at the second.
+    QTimer::singleShot(0, dialog, [&] {
+        QTimer::singleShot(0, dialog, [&] {
+            panelShown = Child<QWidget>(*dialog, "Picture3").isVisible();
+            menusHidden = !Child<QMenuBar>(*dialog, "MenuBar").isVisible();
+            running = conjugation::SearchRunning == -1;
+            // A second search started meanwhile is ignored.
+            Text(1).setText(QStringLiteral("zzz"));
+            QTest::keyClick(&Text(1), Qt::Key_Return);
+            QTest::mouseClick(&Button("Command5"), Qt::LeftButton);
+        });
+    });
+    Search(QStringLiteral("abai")); // also in "rabaisser", far beyond verb 9
+    EXPECT_TRUE(panelShown);
+    EXPECT_TRUE(menusHidden);
+    EXPECT_TRUE(running) << "printing reads this flag";
+    ASSERT_GT(search::ResultRowCount(), 0u);
+    EXPECT_LE(search::ResultVerbs.back(), 9);
+    EXPECT_TRUE(Messages().empty()) << lexicontest::Utf8(Messages().front());
+    EXPECT_TRUE(Results().isVisible());
+    EXPECT_FALSE(Child<QWidget>(*dialog, "Picture3").isVisible());
+    EXPECT_TRUE(Child<QMenuBar>(*dialog, "MenuBar").isVisible());
+    EXPECT_DOUBLE_EQ(dialog->HeightTwips(), height);
+    EXPECT_EQ(Child<QProgressBar>(*dialog, "Gauge1").value(), 0);
+    EXPECT_EQ(conjugation::SimpleForms[1], u"j'abaisse");
+}
+
+TEST_F(SearchWindowsTest, AVerbChosenDuringAScanGetsItsChoiceButtonsAfterIt)
+{
+    // asseoir chosen while a definition scan yields is drawn with the search running, when
+    // its model leaves the choice buttons alone; the search draws it again at its end.
+    QTest::mouseClick(&Option(3), Qt::LeftButton);
+    auto& first = Find<platform::RibbonButton>(*window, QStringLiteral("SSRibbon4"));
+    bool enabledDuringScan = true;
+    QTimer::singleShot(0, dialog, [&] {
+        QTimer::singleShot(0, dialog, [&] {
+            window->Combo1().SetListIndex(FindVerb(u"asseoir") - 1);
+            enabledDuringScan = first.isEnabled();
+        });
+    });
+    Search(QStringLiteral("to"));
+    EXPECT_FALSE(enabledDuringScan);
+    EXPECT_EQ(conjugation::CurrentVerb, FindVerb(u"asseoir"));
+    EXPECT_TRUE(first.isEnabled());
+    EXPECT_TRUE(first.Value()) << "the stored spelling's button is down";
+    EXPECT_EQ(conjugation::ChoiceButtonTarget, 1);
+    EXPECT_EQ(conjugation::SimpleForms[1], u"j'assieds");
+}
+
+TEST_F(SearchWindowsTest, ClosingTheDialogDuringAScanEndsItQuietly)
+{
+    QTest::mouseClick(&Option(3), Qt::LeftButton);
+    QTimer::singleShot(0, dialog, [&] { dialog->Unload(); });
+    Search(QStringLiteral("to"));
+    EXPECT_FALSE(search::ResultsWindowLoaded) << "nothing is shown after the scan";
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(conjugation::SearchRunning, 0);
+    EXPECT_LE(search::DefinitionRowCount(), 18u);
+}
+
+TEST_F(SearchWindowsTest, ResultsWindowLaysOutOneTwoAndThreeColumnsWithTheirCaptions)
+{
+    Search(QStringLiteral("parl"));
+    EXPECT_EQ(DrawnTexts(Results().Header()), (std::vector<std::u16string>{u"Infinitif"}));
+    EXPECT_EQ(Results().windowTitle(),
+              QString::number(search::ResultRowCount()) + QStringLiteral(" verbs found"));
+    EXPECT_DOUBLE_EQ(Results().ListWidth, 0);
+
+    Search(QStringLiteral("reparler"));
+    EXPECT_EQ(Results().windowTitle(), QStringLiteral("1 verb found"));
+
+    QTest::mouseClick(&Option(3), Qt::LeftButton);
+    Search(QStringLiteral("to wash"));
+    EXPECT_EQ(DrawnTexts(Results().Header()),
+              (std::vector<std::u16string>{u"Infinitif", u"English Definition"}));
+    const std::size_t m = search::DefinitionRowCount();
+    EXPECT_EQ(Results().windowTitle(), m == 1 ? QStringLiteral("1 definition found")
+                                              : QString::number(m) + QStringLiteral(" definitions found"));
+
+    QTest::mouseClick(&Option(2), Qt::LeftButton);
+    QTest::mouseClick(&Exact(), Qt::LeftButton);
+    Search(QStringLiteral("parlions"));
+    EXPECT_EQ(Results().windowTitle(), QStringLiteral("2 matches found"));
+}
+
+TEST_F(SearchWindowsTest, AMaximisedMainWindowIsRestoredBeforeTheResultsShow)
+{
+    window->showMaximized();
+    QApplication::processEvents();
+    if (!window->isMaximized())
+        GTEST_SKIP() << "this platform does not maximise windows";
+    Search(QStringLiteral("parl"));
+    EXPECT_FALSE(window->isMaximized());
+    EXPECT_TRUE(Results().isVisible());
+}
+
+TEST_F(SearchWindowsTest, AnAndPatternThatKeepsNothingOpensAnEmptyList)
+{
+    QTest::mouseClick(&Button("Command4"), Qt::LeftButton);
+    Text(2).setText(QStringLiteral("zzz"));
+    Search(QStringLiteral("parl"));
+    EXPECT_EQ(Results().windowTitle(), QStringLiteral("0 verbs found"));
+    EXPECT_TRUE(Results().List().Drawn().empty());
+}
+
+TEST_F(SearchWindowsTest, AListPastTheLimitStopsDrawingWithItsMessage)
+{
+    QTest::mouseClick(&Option(2), Qt::LeftButton);
+    Search(QStringLiteral("e"));
+    const std::size_t n = search::ResultRowCount();
+    EXPECT_GT(n, 100000u);
+    ASSERT_EQ(Messages().size(), 1u);
+    const std::u16string message = Messages().front();
+    EXPECT_TRUE(message.starts_with(u"Only the first "));
+    EXPECT_NE(
+        message.find(u" matches out of " + platform::FromQString(QString::number(n)) + u" can be shown, "),
+        std::u16string::npos);
+    EXPECT_EQ(Results().windowTitle(), QString::number(n) + QStringLiteral(" matches found"));
+    EXPECT_GT(Results().ListHeight, search::ListLimit);
+    EXPECT_LT(Results().ListHeight, search::ListLimit + 2 * Results().RowHeight);
+
+    // Every row was measured: the columns are those that laying out each text gives.
+    const QFontMetrics metrics(Results().List().font());
+    const auto width = [&](std::u16string_view text) {
+        return platform::PixelsToTwipsX(metrics.horizontalAdvance(platform::ToQString(std::u16string(text))));
+    };
+    double form = 0, tense = 0;
+    for (std::size_t row = 1; row <= n; ++row)
+    {
+        if (width(search::ResultForm(row)) > form)
+            form = width(search::ResultForm(row)) + 90;
+        tense = std::max(tense, width(search::ResultTense(row)));
+    }
+    const double x3 = 30 + width(u"s'autosuggestionner    ") + form + 150;
+    const double header = platform::PixelsToTwipsX(
+        QFontMetrics(Results().Header().font()).horizontalAdvance(QStringLiteral("Infinitif  ")));
+    EXPECT_DOUBLE_EQ(Results().ListWidth, header + 60 < tense + 90 ? x3 + tense + 90 : x3 + header + 60);
+
+    // Both scroll bars when the list is also wider than the window.
+    Results().resize(200, 300);
+    QApplication::processEvents();
+    EXPECT_TRUE(Child<QWidget>(Results(), "VScroll1").isVisible());
+    EXPECT_TRUE(Child<QWidget>(Results(), "HScroll1").isVisible());
+    EXPECT_TRUE(Child<QWidget>(Results(), "FillerPic").isVisible());
+}
+
+TEST_F(SearchWindowsTest, ScrollBarsFollowWhatTheListNeeds)
+{
+    Search(QStringLiteral("parl"));
+    Results().resize(500, 900);
+    QApplication::processEvents();
+    auto& vertical = Child<platform::ScrollBar>(Results(), "VScroll1");
+    EXPECT_FALSE(vertical.isVisible()) << "a few verbs fit";
+
+    Search(QStringLiteral("en"));
+    Results().resize(400, 300);
+    QApplication::processEvents();
+    ASSERT_TRUE(vertical.isVisible());
+    EXPECT_FALSE(Child<QWidget>(Results(), "HScroll1").isVisible());
+    vertical.SetValue(300);
+    EXPECT_NEAR(Results().List().y(), platform::TwipsToPixelsY(Results().ListTop - 300 + 12), 1);
+
+    // Enlarged until the list fits: from its first row, without scroll bars.
+    Search(QStringLiteral("parl"));
+    Results().resize(500, 900);
+    QApplication::processEvents();
+    EXPECT_FALSE(vertical.isVisible());
+    EXPECT_NEAR(Results().List().y(), platform::TwipsToPixelsY(Results().ListTop), 1);
+}
+
+TEST_F(SearchWindowsTest, AClickOnAVerbOpensItInTheMainWindow)
+{
+    Search(QStringLiteral("lav"));
+    std::size_t row = 1;
+    while (lexicon::InfinitiveOf(search::ResultVerbs[row]) != u"laver")
+        ++row;
+    const double y = (row - 1) * Results().RowHeight + Results().RowHeight / 2;
+
+    // Right of the verb's text nothing opens.
+    Results().OpenResultVerb(Results().List().TextWidth(QStringLiteral("laver")) + 30, y);
+    EXPECT_EQ(conjugation::CurrentVerb, 1);
+
+    QTest::mouseClick(&Results().List(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(platform::TwipsToPixelsX(30), platform::TwipsToPixelsY(y)));
+    EXPECT_EQ(conjugation::CurrentVerb, FindVerb(u"laver"));
+    EXPECT_EQ(window->Combo1().Text(), QStringLiteral("laver"));
+    EXPECT_FALSE(Results().isVisible());
+
+    // Search Results shows the window again, its drawing unchanged.
+    const std::size_t drawn = Results().List().Drawn().size();
+    Command(*window, "mnusearchresults").trigger();
+    EXPECT_TRUE(Results().isVisible());
+    EXPECT_EQ(Results().List().Drawn().size(), drawn);
+
+    // The verb already in the box in its pronominal use: the click draws its plain use.
+    conjugation::PronominalMode = 1;
+    window->loadtext();
+    ASSERT_NE(conjugation::SimpleForms[1].find(u" me "), std::u16string::npos);
+    Results().OpenResultVerb(30, y);
+    EXPECT_EQ(conjugation::PronominalMode, 0);
+    EXPECT_EQ(conjugation::SimpleForms[1], u"je lave");
+}
+
+TEST_F(SearchWindowsTest, APronominalDefinitionRowOpensThePronominalUse)
+{
+    QTest::mouseClick(&Option(3), Qt::LeftButton);
+    Search(QStringLiteral("to sit down"));
+    std::size_t row = 1;
+    while (row <= search::DefinitionRowCount() && search::DefinitionVerbs[row] != u"s'asseoir")
+        ++row;
+    ASSERT_LE(row, search::DefinitionRowCount());
+    Results().OpenResultVerb(30, (row - 0.5) * Results().RowHeight);
+    EXPECT_EQ(conjugation::CurrentVerb, FindVerb(u"asseoir"));
+    EXPECT_EQ(conjugation::PronominalMode, 1);
+    EXPECT_NE(conjugation::SimpleForms[1].find(u"m'assieds"), std::u16string::npos);
+}
+
+TEST_F(SearchWindowsTest, TheColoursDialogRedrawsOnOkAndPutsBothBackOnCancel)
+{
+    Search(QStringLiteral("parl"));
+    auto openColours = [&](std::function<void(search::Form8&)> act) {
+        platform::script::NextModal([act](platform::Form& form) {
+            auto& dialog = static_cast<search::Form8&>(form);
+            QTest::qWait(20); // the example is drawn on the first timer tick
+            act(dialog);
+        });
+        Child<QAction>(Results(), "mnucolors").trigger();
+    };
+
+    openColours([&](search::Form8& colours) {
+        EXPECT_EQ(DrawnTexts(Child<platform::PictureBox>(colours, "Picture5")),
+                  (std::vector<std::u16string>{u"parl"}));
+        EXPECT_EQ(DrawnTexts(Child<platform::PictureBox>(colours, "Picture3")),
+                  (std::vector<std::u16string>{u"parl", u"ais", u"parl", u"er", u"ais"}));
+        platform::script::NextColorAnswer(true, 0x00FF00);
+        QTest::mouseClick(&Child<platform::CommandButton>(colours, "Command1"), Qt::LeftButton);
+        platform::script::NextColorAnswer(false, 0);
+        QTest::mouseClick(&Child<platform::CommandButton>(colours, "Command2"), Qt::LeftButton);
+        EXPECT_EQ(search::AndColor, search::DefaultAndColor) << "a cancelled colour dialog changes nothing";
+        QTest::mouseClick(&Child<platform::CommandButton>(colours, "Command3"), Qt::LeftButton);
+    });
+    EXPECT_EQ(search::FindWhatColor, 0x00FF00u);
+    bool green = false;
+    for (const auto& drawn : Results().List().Drawn())
+        green =
+            green || (drawn.text == QStringLiteral("parl") && drawn.color == platform::OldColor(0x00FF00));
+    EXPECT_TRUE(green) << "OK redraws the results";
+
+    const std::size_t drawn = Results().List().Drawn().size();
+    openColours([&](search::Form8& colours) {
+        platform::script::NextColorAnswer(true, 0x0000FF);
+        QTest::mouseClick(&Child<platform::CommandButton>(colours, "Command1"), Qt::LeftButton);
+        platform::script::NextColorAnswer(true, 0x00FFFF);
+        QTest::mouseClick(&Child<platform::CommandButton>(colours, "Command2"), Qt::LeftButton);
+        QTest::mouseClick(&Child<platform::CommandButton>(colours, "Command4"), Qt::LeftButton);
+    });
+    EXPECT_EQ(search::FindWhatColor, 0x00FF00u);
+    EXPECT_EQ(search::AndColor, search::DefaultAndColor);
+    EXPECT_EQ(Results().List().Drawn().size(), drawn);
+}
+
+TEST_F(SearchWindowsTest, HelpAndThePaletteAnswerInTheDialog)
+{
+    QTest::mouseClick(&Option(4), Qt::RightButton);
+    EXPECT_FALSE(Option(4).isChecked()) << "a right click only opens help";
+    QTest::mouseClick(&Button("Command4"), Qt::RightButton);
+    QTest::mouseClick(&Exact(), Qt::RightButton);
+    ASSERT_EQ(platform::script::HelpCalls().size(), 3u);
+    EXPECT_EQ(platform::script::HelpCalls()[0].topic, 250);
+    EXPECT_EQ(platform::script::HelpCalls()[1].topic, 210);
+    EXPECT_EQ(platform::script::HelpCalls()[2].topic, 260);
+
+    // Ctrl+C in a pattern box opens the palette; with a button focused it says why not.
+    // Shortcuts reach only the active window.
+    dialog->raise();
+    dialog->activateWindow();
+    QApplication::setActiveWindow(dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    Text(1).setFocus();
+    Text(1).setText(QStringLiteral("parl"));
+    platform::script::NextModal([](platform::Form& palette) {
+        QTest::mouseClick(palette.findChild<QWidget*>(QStringLiteral("Label1_2")), Qt::LeftButton);
+    });
+    QTest::keyClick(&Text(1), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(Text(1).text(), QStringLiteral("parlé"));
+
+    Button("Command1").setFocus();
+    Child<QAction>(*dialog, "mnucharacter").trigger();
+    EXPECT_EQ(Messages().back(), u"You have to select a text box to be able to insert a character into it.");
+}
+
+TEST_F(SearchWindowsTest, TheSearchButtonOpensTheDialogAndComesBackUp)
+{
+    dialog->Unload();
+    auto& button = Find<platform::RibbonButton>(*window, QStringLiteral("SSRibbon2"));
+    QTest::mouseClick(&button, Qt::LeftButton);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(button.Value());
+}
+
+} // namespace
