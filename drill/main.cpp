@@ -3,7 +3,9 @@
 #include "common/ProgramIcon.h"
 #include "drill/DrillFiles.h"
 #include "drill/Form7.h"
+#include "drill/SessionEnd.h"
 #include "platform/Dialogs.h"
+#include "platform/TerminationSignals.h"
 
 #include <QApplication>
 
@@ -17,6 +19,9 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(common::ProgramWindowIcon(common::Program::Memorel));
     platform::SetApplicationTitle(u"Memorel");
+    // A logout (SIGTERM) or a closed terminal (SIGHUP) closes the drill as the close box does,
+    // so the card set and its statistics are saved.
+    platform::OnTerminationSignal(drill::EndDrillSession);
 
     const std::filesystem::path programFolder = QCoreApplication::applicationDirPath().toStdU16String();
     drill::Form7 splash(programFolder, drill::DrillDataFolder(programFolder));

@@ -12,7 +12,7 @@
 using namespace drill;
 using cardtest::CardTest;
 using cardtest::Utf8;
-using cardtest::VerbIndex;
+using cardtest::FindVerb;
 
 namespace
 {
@@ -161,7 +161,7 @@ TEST_F(CardChoiceTest, ThePassEndsWithTheRetiredMessageOnlyWhenEveryCardIsRetire
 
     // Every card retired: the pass finds nothing and says so.
     window.Messages.clear();
-    RetireEveryCard(VerbIndex(u"parler"), {16});
+    RetireEveryCard(FindVerb(u"parler"), {16});
     ResetSession();
     ShowNextCard();
     EXPECT_EQ(OnlyMessage(), SessionEndText(1));
@@ -180,8 +180,8 @@ TEST_F(CardChoiceTest, RandomOrderSkipsRetiredCardsAndEndsWhenAllAre)
 {
     SetRandomSource([this] { return random(); });
     UseCardSet({u"parler", u"abaisser"}, {1}, true, true);
-    const int parler = VerbIndex(u"parler");
-    const int abaisser = VerbIndex(u"abaisser");
+    const int parler = FindVerb(u"parler");
+    const int abaisser = FindVerb(u"abaisser");
     RetireEveryCard(parler, {1});
     RetireEveryCard(abaisser, {1});
     SetStat(abaisser, 1, 4, RightInARow, 0); // one card left: nous abaissons

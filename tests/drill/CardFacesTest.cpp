@@ -8,7 +8,7 @@
 using namespace drill;
 using cardtest::CardTest;
 using cardtest::Utf8;
-using cardtest::VerbIndex;
+using cardtest::FindVerb;
 
 namespace
 {
@@ -54,16 +54,16 @@ TEST_F(CardFacesTest, GetConjugatedFormReadsTheCellOfEachDrillTense)
         {u"boumer", 1, 1, u""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Utf8(GetConjugatedForm(VerbIndex(c.verb), c.tense, c.person)), Utf8(c.form))
+        EXPECT_EQ(Utf8(GetConjugatedForm(FindVerb(c.verb), c.tense, c.person)), Utf8(c.form))
             << Utf8(c.verb) << " tense " << c.tense << " person " << c.person;
 
     EXPECT_EQ(GetConjugatedForm(0, 1, 1), u"");
     EXPECT_EQ(GetConjugatedForm(lexicon::VerbCount + 1, 1, 1), u"");
 
     conjugation::PronominalMode = 1;
-    EXPECT_EQ(Utf8(GetConjugatedForm(VerbIndex(u"laver"), 9, 1)), "je me suis lavé");
+    EXPECT_EQ(Utf8(GetConjugatedForm(FindVerb(u"laver"), 9, 1)), "je me suis lavé");
     // A verb without a pronominal use is conjugated plainly, and the card reads that back.
-    EXPECT_EQ(Utf8(GetConjugatedForm(VerbIndex(u"finir"), 1, 1)), "je finis");
+    EXPECT_EQ(Utf8(GetConjugatedForm(FindVerb(u"finir"), 1, 1)), "je finis");
     EXPECT_EQ(conjugation::PronominalMode, 0);
 }
 
@@ -136,17 +136,17 @@ TEST_F(CardFacesTest, GetPronominalInfinitive)
         {u"habiller", u"se habiller"}, {u"lever", u"se lever"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Utf8(GetPronominalInfinitive(VerbIndex(c.verb))), Utf8(c.text));
+        EXPECT_EQ(Utf8(GetPronominalInfinitive(FindVerb(c.verb))), Utf8(c.text));
     EXPECT_EQ(GetPronominalInfinitive(0), u"se ");
 }
 
 TEST_F(CardFacesTest, MaskDefinitionBlanksEveryNamingOfTheVerb)
 {
-    EXPECT_EQ(Utf8(MaskDefinition(VerbIndex(u"cesser"), 1)),
+    EXPECT_EQ(Utf8(MaskDefinition(FindVerb(u"cesser"), 1)),
               "to stop, to cease, to end, (... de faire) to stop doing, (faire ...) to put a stop to");
-    EXPECT_EQ(Utf8(MaskDefinition(VerbIndex(u"abaisser"), 2)),
+    EXPECT_EQ(Utf8(MaskDefinition(FindVerb(u"abaisser"), 2)),
               "to be lowered,(sail or curtain) to fall, (eyelids) to droop, (s'... à) to stoop to");
-    const int finir = VerbIndex(u"finir");
+    const int finir = FindVerb(u"finir");
     EXPECT_EQ(MaskDefinition(finir, 1), lexicon::Definitions[1][finir]);
     EXPECT_EQ(MaskDefinition(finir, 2), u"");
     EXPECT_EQ(MaskDefinition(finir, 3), u"");
@@ -183,7 +183,7 @@ TEST_F(CardFacesTest, FrontFaces)
     ShowCard(2, 1, DefinitionPerson, ReverseDirection, 1);
     EXPECT_EQ(Utf8(CardWindow.Question), "Quel est le verbe de la définition d'anglais:");
     EXPECT_TRUE(CardWindow.MaskedDefinitionVisible);
-    EXPECT_EQ(CardWindow.MaskedDefinition, MaskDefinition(VerbIndex(u"abaisser"), 2));
+    EXPECT_EQ(CardWindow.MaskedDefinition, MaskDefinition(FindVerb(u"abaisser"), 2));
     EXPECT_TRUE(CardWindow.AnswerBoxVisible);
     EXPECT_FALSE(CardWindow.AnswerBoxAfterPrefix);
     EXPECT_FALSE(CardWindow.AnswerBoxWantsFocus) << "no focus while starting up";
@@ -228,7 +228,7 @@ TEST_F(CardFacesTest, TypedAnswersAreComparedExactly)
             EXPECT_TRUE(CardWindow.BackPrints[0].Red);
             EXPECT_EQ(CardWindow.BackPrints[0].Place, BackPrintPlace::UnderPronounLabel);
             EXPECT_EQ(CardWindow.BackPrints[0].Text,
-                      GetConjugatedForm(VerbIndex(u"aimer"), GroupTenseAt(c.tenseIndex), c.person));
+                      GetConjugatedForm(FindVerb(u"aimer"), GroupTenseAt(c.tenseIndex), c.person));
         }
     }
 }
@@ -240,7 +240,7 @@ TEST_F(CardFacesTest, ARightTypedAnswerIsCountedAndMovesOn)
     CardWindow.Answer = u"aime";
     RevealCard();
 
-    const int aimer = VerbIndex(u"aimer");
+    const int aimer = FindVerb(u"aimer");
     EXPECT_EQ(window.CorrectBoxes, 1);
     EXPECT_EQ(AskedCount, 1);
     EXPECT_EQ(RightCount, 1);
@@ -256,7 +256,7 @@ TEST_F(CardFacesTest, ARightTypedAnswerIsCountedAndMovesOn)
 TEST_F(CardFacesTest, AWrongTypedAnswerIsCountedOnceWhetherGradedOrCheckedAgain)
 {
     UseCardSet({u"aimer"}, {1});
-    const int aimer = VerbIndex(u"aimer");
+    const int aimer = FindVerb(u"aimer");
     SetStat(aimer, 1, 2, RightInARow, 2);
 
     // Queried: the grading question comes up and the card is one asked answer.
@@ -312,7 +312,7 @@ TEST_F(CardFacesTest, GradingWrongResetsTheRun)
 {
     UseCardSet({u"aimer"}, {1});
     InputAnswers = false;
-    const int aimer = VerbIndex(u"aimer");
+    const int aimer = FindVerb(u"aimer");
     SetStat(aimer, 1, 3, RightInARow, 2);
     ShowCard(1, 1, 3);
     RevealCard();
@@ -346,7 +346,7 @@ TEST_F(CardFacesTest, AnImpersonalCaFormCanBeAnsweredRight)
 TEST_F(CardFacesTest, DefinitionCards)
 {
     UseCardSet({u"abaisser"}, {});
-    const int abaisser = VerbIndex(u"abaisser");
+    const int abaisser = FindVerb(u"abaisser");
 
     // Forward: the definition is shown and graded.
     ShowCard(1, 1, DefinitionPerson);
@@ -397,7 +397,7 @@ TEST_F(CardFacesTest, AReverseCardListsEveryTenseOfTheSetWithTheSameForm)
 TEST_F(CardFacesTest, NothingIsCountedWhileReviewingOrWithoutStatistics)
 {
     UseCardSet({u"aimer"}, {1});
-    const int aimer = VerbIndex(u"aimer");
+    const int aimer = FindVerb(u"aimer");
 
     CardWindow.NextCardEnabled = true; // reviewing
     ShowCard(1, 1, 1);

@@ -25,15 +25,7 @@ namespace cardtest
 
 using lexicontest::Utf8;
 
-inline std::int16_t VerbIndex(std::u16string_view infinitive)
-{
-    lexicontest::EnsureLexiconLoaded();
-    for (int i = 1; i <= lexicon::VerbCount; ++i)
-        if (lexicon::Infinitives[i] == infinitive)
-            return static_cast<std::int16_t>(i);
-    ADD_FAILURE() << Utf8(std::u16string(infinitive)) << " is not in the lexicon";
-    return 0;
-}
+using lexicontest::FindVerb;
 
 // A card window that keeps every message and counts the "Correct" boxes.
 struct RecordingWindow : drill::CardWindowServices
@@ -110,7 +102,7 @@ protected:
     {
         drill::CardSetRecord set;
         for (std::u16string_view verb : verbs)
-            set.GroupVerbs.push_back(VerbIndex(verb));
+            set.GroupVerbs.push_back(FindVerb(verb));
         for (int tense : tenses)
             set.GroupTenses.push_back(static_cast<std::int16_t>(tense));
         set.GroupVerbCount = static_cast<int>(verbs.size());

@@ -52,7 +52,7 @@ protected:
     {
         List("List1").clearSelection();
         for (std::u16string_view verb : verbs)
-            List("List1").item(VerbIndex(verb) - 1)->setSelected(true);
+            List("List1").item(FindVerb(verb) - 1)->setSelected(true);
     }
 
     drill::Form1* window = nullptr;
@@ -74,8 +74,8 @@ TEST_F(CardSetEditorTest, OpensOnTheCurrentSetAndKeepsTheGroupInLexiconOrder)
     Click(*editor, "Command4");
     EXPECT_EQ(GroupList(), (QStringList{"aimer", "venir"}));
     EXPECT_EQ(editor->EditedVerbs(),
-              (std::vector<std::int16_t>{static_cast<std::int16_t>(VerbIndex(u"aimer")),
-                                         static_cast<std::int16_t>(VerbIndex(u"venir"))}));
+              (std::vector<std::int16_t>{static_cast<std::int16_t>(FindVerb(u"aimer")),
+                                         static_cast<std::int16_t>(FindVerb(u"venir"))}));
 
     Click(*editor, "Command1");
     EXPECT_EQ(List("List2").count(), lexicon::VerbCount);
@@ -121,7 +121,7 @@ TEST_F(CardSetEditorTest, SavingShowsTheOptionsFirstWritesTheSetAndRestartsTheDr
 
     const std::string text = ReadFile(saved);
     const std::string header = "\r\n#FALSE#\r\n#TRUE#\r\n#FALSE#\r\n1\r\n2\r\n4\r\n5\r\n" +
-                               std::to_string(VerbIndex(u"finir")) + "\r\n";
+                               std::to_string(FindVerb(u"finir")) + "\r\n";
     EXPECT_EQ(text.substr(0, header.size()), header);
     EXPECT_EQ(drill::CardSet.CardSetTitle, u"finir.mrl");
 
@@ -156,7 +156,7 @@ TEST_F(CardSetEditorTest, LoadingASetShowsItAndCancelStillRestartsTheDrillOnIt)
 {
     const std::filesystem::path other = TestFolder() / "venir.mrl";
     WriteFile(other, "\r\n#FALSE#\r\n#TRUE#\r\n#FALSE#\r\n1\r\n1\r\n2\r\n" +
-                         std::to_string(VerbIndex(u"venir")) + "\r\n");
+                         std::to_string(FindVerb(u"venir")) + "\r\n");
     platform::script::NextFileAnswer(PathText(other));
     Command(*editor, "mnuload").trigger();
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Memorel [venir.mrl]"));

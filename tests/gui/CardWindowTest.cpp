@@ -4,6 +4,8 @@
 #include "MemorelTestSupport.h"
 
 #include "common/InsertCharWindow.h"
+#include "drill/SessionEnd.h"
+#include "platform/EventLoop.h"
 
 #include <QApplication>
 
@@ -14,7 +16,7 @@ namespace
 
 int Parler()
 {
-    return VerbIndex(u"parler");
+    return FindVerb(u"parler");
 }
 
 TEST(CardWindowTest, TypedAnswersAreCheckedExactlyAndWrongOnesAreGraded)
@@ -135,7 +137,7 @@ TEST(CardWindowTest, LoadingACardSetStartsANewSessionOnIt)
     // A set of "finir" with the futur, in the file format.
     const std::filesystem::path other = TestFolder() / "other.mrl";
     WriteFile(other, "\r\n#FALSE#\r\n#TRUE#\r\n#FALSE#\r\n1\r\n1\r\n4\r\n" +
-                         std::to_string(VerbIndex(u"finir")) + "\r\n");
+                         std::to_string(FindVerb(u"finir")) + "\r\n");
 
     platform::script::NextFileAnswer(std::nullopt); // Cancel changes nothing
     Command(window, "mnuopen").trigger();
@@ -190,6 +192,23 @@ TEST(CardWindowTest, CtrlXInTheAnswerBoxExitsAndSavesTheSetAndTheOptions)
     const std::string options = ReadFile(TestFolder() / "memorel.cfg");
     EXPECT_EQ(options.substr(0, options.find("\r\n")), "\"" + (TestFolder() / "small.mrl").string() + "\"");
     EXPECT_NE(options.find("\r\n40\r\n"), std::string::npos);
+}
+
+TEST(CardWindowTest, TheSessionsEndClosesAsTheCloseBoxDoesAndSaves)
+{
+    // A logout: the termination signal's handler takes the card window's own close.
+    drill::Form1& window = FreshCardWindow();
+    Answer(window, QStringLiteral("parle"));
+    window.SetProgramEnder([] {});
+    std::filesystem::remove(TestFolder() / "memorel.cfg");
+
+    drill::EndDrillSession();
+    EXPECT_FALSE(window.IsLoaded());
+    EXPECT_TRUE(platform::ProgramEnding());
+    platform::ResumeProgramForTests();
+    const std::string set = ReadFile(TestFolder() / "small.mrl");
+    EXPECT_NE(set.find("1,1,0"), std::string::npos) << "the answer's statistics were saved";
+    EXPECT_FALSE(ReadFile(TestFolder() / "memorel.cfg").empty());
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "platform/Form.h"
 #include "platform/Text.h"
 #include "platform/Twips.h"
+#include "support/LexiconTestSupport.h"
 
 #include <QAction>
 #include <QLabel>
@@ -40,13 +41,7 @@
 namespace memoreltest
 {
 
-inline int VerbIndex(std::u16string_view infinitive)
-{
-    for (int verb = 1; verb <= lexicon::VerbCount; ++verb)
-        if (lexicon::Infinitives[verb] == infinitive)
-            return verb;
-    throw std::runtime_error("verb not in the lexicon");
-}
+using lexicontest::FindVerb;
 
 // The program and data folder of these tests: one per test process, removed when it ends.
 inline const std::filesystem::path& TestFolder()
@@ -113,7 +108,7 @@ inline void UseCardSet(std::initializer_list<std::u16string_view> verbs, std::in
 {
     drill::CardSet.GroupVerbs.assign(1, 0);
     for (std::u16string_view verb : verbs)
-        drill::CardSet.GroupVerbs.push_back(static_cast<std::int16_t>(VerbIndex(verb)));
+        drill::CardSet.GroupVerbs.push_back(static_cast<std::int16_t>(FindVerb(verb)));
     drill::CardSet.GroupVerbCount = static_cast<int>(verbs.size());
     drill::CardSet.GroupTenses.assign(1, 0);
     for (int tense : tenses)

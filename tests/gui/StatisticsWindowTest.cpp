@@ -37,7 +37,7 @@ TEST(StatisticsWindowTest, TheGridShowsTheSessionsAnswersForTheCurrentCardsVerb)
 {
     drill::Form1& window = FreshCardWindow();
     UseCardSet({u"parler", u"finir"}, {1, 8, 16}, true);
-    const int finir = VerbIndex(u"finir");
+    const int finir = FindVerb(u"finir");
     drill::SetStat(finir, 1, 3, drill::RightAnswers, 2);
     drill::SetStat(finir, 1, 3, drill::WrongAnswers, 1);
     drill::SetStat(finir, 1, 3, drill::RightInARow, 1);
@@ -73,8 +73,8 @@ TEST(StatisticsWindowTest, ClearStatsZeroesTheSetsVerbsOnly)
     drill::Form1& window = FreshCardWindow();
     Answer(window, QStringLiteral("parle"));
     UseCardSet({u"parler", u"finir"}, {1});
-    const int finir = VerbIndex(u"finir");
-    const int outside = VerbIndex(u"venir");
+    const int finir = FindVerb(u"finir");
+    const int outside = FindVerb(u"venir");
     drill::SetStat(finir, 17, 6, drill::WrongAnswers, 5);
     drill::SetStat(outside, 1, 1, drill::RightAnswers, 9);
 
@@ -85,7 +85,7 @@ TEST(StatisticsWindowTest, ClearStatsZeroesTheSetsVerbsOnly)
             for (int column = 1; column <= 5; ++column)
                 ASSERT_EQ(stats.TextMatrix(row, column), QStringLiteral("0")) << row << "," << column;
     });
-    EXPECT_EQ(drill::GetStat(VerbIndex(u"parler"), 1, 1, drill::RightAnswers), 0);
+    EXPECT_EQ(drill::GetStat(FindVerb(u"parler"), 1, 1, drill::RightAnswers), 0);
     EXPECT_EQ(drill::GetStat(finir, 17, 6, drill::WrongAnswers), 0);
     EXPECT_EQ(drill::GetStat(outside, 1, 1, drill::RightAnswers), 9);
 }
