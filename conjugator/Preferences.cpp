@@ -167,6 +167,15 @@ std::optional<std::int16_t> ParseInt16(std::string_view field, long lowest = -32
     return static_cast<std::int16_t>(*value);
 }
 
+// The first line: the program's title in brackets.
+std::string HeaderLine(std::u16string_view appTitle)
+{
+    std::string line(1, '[');
+    line.append(common::EncodeUtf8(appTitle));
+    line.push_back(']');
+    return line;
+}
+
 std::optional<PreferenceValues> ParsePreferences(std::string_view text, std::u16string_view appTitle)
 {
     // An editor may have put a byte-order mark in front.
@@ -180,7 +189,7 @@ std::optional<PreferenceValues> ParsePreferences(std::string_view text, std::u16
     // Lines are numbered from 1 as in the file.
     const auto field = [&](int line) { return FieldOf(lines[line - 1]); };
 
-    if (lines[0] != "[" + common::EncodeUtf8(appTitle) + "]")
+    if (lines[0] != HeaderLine(appTitle))
         return std::nullopt;
 
     PreferenceValues values;
@@ -222,7 +231,10 @@ std::optional<PreferenceValues> ParsePreferences(std::string_view text, std::u16
 // Numbers as the file has always held them: a leading blank unless negative.
 std::string NumberText(long value)
 {
-    return (value < 0 ? "" : " ") + std::to_string(value);
+    // Appended rather than joined with operator+, whose inlined copy GCC 12 misreads at -O3.
+    std::string text(value < 0 ? "" : " ");
+    text.append(std::to_string(value));
+    return text;
 }
 
 std::string NumberText(float value)
@@ -286,7 +298,7 @@ bool ReadPreferencesText(std::string_view text, std::u16string_view appTitle, do
 std::string WritePreferencesText(std::u16string_view appTitle)
 {
     const std::string lines[PreferencesLineCount] = {
-        "[" + common::EncodeUtf8(appTitle) + "]",
+        HeaderLine(appTitle),
         NumberText(long{LastVerb}),
         NumberText(long{conjugation::SpellingVariant}),
         NumberText(long{conjugation::PronominalMode}),

@@ -7,7 +7,6 @@
 #include "platform/Text.h"
 #include "platform/Twips.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImage>
@@ -219,8 +218,9 @@ void PrinterDevice::Play()
         const QFileInfo existing(QString::fromStdString(target.string()));
         if (existing.exists() && !existing.isWritable())
             throw PrinterError("the file is read-only");
-        partial = target.parent_path() / ("." + target.filename().string() + ".part" +
-                                          std::to_string(QCoreApplication::applicationPid()));
+        // One name beside the target, so a print cut short leaves no more than this file.
+        partial = target;
+        partial += ".part";
         printer_.setOutputFileName(QString::fromStdString(partial.string()));
     }
 

@@ -217,8 +217,7 @@ TEST_F(PrintingTest, AFailedPrintKeepsTheFileThatWasThere)
     std::filesystem::create_directories(folder);
     const auto pdf = folder / "old.pdf";
     std::ofstream(pdf) << "old sheet";
-    std::filesystem::create_directories(
-        folder / (".old.pdf.part" + std::to_string(QCoreApplication::applicationPid())));
+    std::filesystem::create_directories(folder / "old.pdf.part");
     platform::ProgramPrinter().setOutputFileName(QString::fromStdString(pdf.string()));
     Command(*window, "mnuprintverb").trigger();
 
