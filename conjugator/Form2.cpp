@@ -247,16 +247,6 @@ QImage SplashPicture(std::uint64_t screenColors)
     return picture.convertToFormat(QImage::Format_Indexed8, SixteenColors, Qt::ThresholdDither);
 }
 
-std::chrono::milliseconds RemainingSplashWait(std::chrono::steady_clock::time_point start,
-                                              std::chrono::steady_clock::time_point now,
-                                              std::chrono::milliseconds hold)
-{
-    using std::chrono::milliseconds;
-    const auto elapsed = std::max(now - start, std::chrono::steady_clock::duration::zero());
-    const milliseconds left = std::chrono::ceil<milliseconds>(hold - elapsed);
-    return std::clamp(left, milliseconds::zero(), std::max(hold, milliseconds::zero()));
-}
-
 Form2::Form2(std::filesystem::path programFolder, std::chrono::milliseconds hold)
     : programFolder_(std::move(programFolder)), hold_(hold), Timer1(this)
 {
@@ -343,22 +333,6 @@ void Form2::PrepareSplash()
     common::KeepFormOnScreen(*this);
 }
 
-void Form2::WaitForSplashHold(std::chrono::steady_clock::time_point start)
-{
-    // Sleep in the event loop rather than spin: the splash keeps painting, and ending the
-    // program (which quits every event loop) cuts the wait short.
-    while (!platform::ProgramEnding())
-    {
-        const std::chrono::milliseconds left =
-            RemainingSplashWait(start, std::chrono::steady_clock::now(), hold_);
-        if (left <= std::chrono::milliseconds::zero())
-            return;
-        QEventLoop wait;
-        QTimer::singleShot(left, Qt::PreciseTimer, &wait, &QEventLoop::quit);
-        wait.exec();
-    }
-}
-
 void Form2::RunStartup()
 {
     // The start-up runs once: the timer only has to start it.
@@ -384,7 +358,7 @@ void Form2::RunStartup()
     main.loadtext();
     main.GetEnglish();
 
-    WaitForSplashHold(t0);
+    platform::WaitOutHold(t0, hold_);
     if (platform::ProgramEnding())
     {
         StartingUp = false;

@@ -48,13 +48,6 @@ QImage SplashPicture(std::uint64_t screenColors);
 // How long the splash stays up at least, counted from the start of the start-up work.
 inline constexpr std::chrono::milliseconds DefaultSplashHold{5000};
 
-// What is left of the hold at `now` for a start-up that began at `start`, both read from a
-// monotonic clock, so a start just before midnight (or a change of the wall clock) neither
-// prolongs nor cuts the wait. Never negative, never more than the hold.
-std::chrono::milliseconds RemainingSplashWait(std::chrono::steady_clock::time_point start,
-                                              std::chrono::steady_clock::time_point now,
-                                              std::chrono::milliseconds hold);
-
 class Form2 : public platform::Form
 {
 public:
@@ -72,7 +65,6 @@ protected:
 
 private:
     void PrepareSplash();
-    void WaitForSplashHold(std::chrono::steady_clock::time_point start);
 
     std::filesystem::path programFolder_;
     std::chrono::milliseconds hold_;

@@ -105,16 +105,6 @@ void DrawSplashScene(QImage& image, bool sixteenColors)
 
 } // namespace
 
-std::chrono::milliseconds RemainingDrillSplashWait(std::chrono::steady_clock::time_point start,
-                                                   std::chrono::steady_clock::time_point now,
-                                                   std::chrono::milliseconds hold)
-{
-    using std::chrono::milliseconds;
-    const auto elapsed = std::max(now - start, std::chrono::steady_clock::duration::zero());
-    const milliseconds left = std::chrono::ceil<milliseconds>(hold - elapsed);
-    return std::clamp(left, milliseconds::zero(), std::max(hold, milliseconds::zero()));
-}
-
 QImage DrillSplashPicture(std::uint64_t screenColors)
 {
     const bool sixteenColors = screenColors <= 256;
@@ -207,21 +197,6 @@ void Form7::PrepareDrillSplash()
     common::CenterAndKeepFormOnScreen(*this, nullptr);
 }
 
-void Form7::WaitForSplashHold(std::chrono::steady_clock::time_point start)
-{
-    // Waits in the event loop, so the splash keeps painting and ending the program cuts it short.
-    while (!platform::ProgramEnding())
-    {
-        const std::chrono::milliseconds left =
-            RemainingDrillSplashWait(start, std::chrono::steady_clock::now(), hold_);
-        if (left <= std::chrono::milliseconds::zero())
-            return;
-        QEventLoop wait;
-        QTimer::singleShot(left, Qt::PreciseTimer, &wait, &QEventLoop::quit);
-        wait.exec();
-    }
-}
-
 void Form7::RunDrillStartup()
 {
     Timer1.SetEnabled(false);
@@ -252,7 +227,7 @@ void Form7::RunDrillStartup()
     ShowNextCard();
     cards.ShowCardState();
 
-    WaitForSplashHold(t0);
+    platform::WaitOutHold(t0, hold_);
 
     hide();
     CardWindow.MainButtonVisible = true;

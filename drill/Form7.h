@@ -26,12 +26,6 @@ namespace drill
 // How long the splash stays up at least, counted from the start of the start-up work.
 inline constexpr std::chrono::milliseconds DrillSplashHold{5000};
 
-// What is left of the hold at `now` for a start-up that began at `start`, on a monotonic clock,
-// so that a start near midnight waits the same. Never negative, never more than the hold.
-std::chrono::milliseconds RemainingDrillSplashWait(std::chrono::steady_clock::time_point start,
-                                                   std::chrono::steady_clock::time_point now,
-                                                   std::chrono::milliseconds hold);
-
 // The splash picture, drawn by the program: full colour above 256 colours, else the same scene
 // in the sixteen colours of a 4-bit display.
 QImage DrillSplashPicture(std::uint64_t screenColors);
@@ -54,7 +48,6 @@ protected:
 
 private:
     void PrepareDrillSplash();
-    void WaitForSplashHold(std::chrono::steady_clock::time_point start);
 
     std::filesystem::path programFolder_;
     std::filesystem::path dataFolder_;

@@ -11,6 +11,7 @@
 #include "lexicon/VerbLexicon.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
+#include "platform/EventLoop.h"
 #include "platform/Text.h"
 #include "platform/Twips.h"
 #include "support/LexiconTestSupport.h"
@@ -333,11 +334,11 @@ TEST_F(StartupTest, SplashWaitCountsMonotonicTimeFromTheStart)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.after.count());
-        EXPECT_EQ(conjugator::RemainingSplashWait(start, start + c.after, 5000ms), c.left);
+        EXPECT_EQ(platform::RemainingHold(start, start + c.after, 5000ms), c.left);
     }
     // Part of a millisecond left still counts as one: the wait never ends early.
-    EXPECT_EQ(conjugator::RemainingSplashWait(start, start + 4999500us, 5000ms), 1ms);
-    EXPECT_EQ(conjugator::RemainingSplashWait(start, start, 0ms), 0ms);
+    EXPECT_EQ(platform::RemainingHold(start, start + 4999500us, 5000ms), 1ms);
+    EXPECT_EQ(platform::RemainingHold(start, start, 0ms), 0ms);
 }
 
 TEST_F(StartupTest, VersionTextIsTheKernelsMajorAndMinorNumber)
