@@ -485,21 +485,10 @@ void MainFrm::OnResize()
 
 bool MainFrm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::ShortcutOverride && (watched == Combo1_ || watched == Combo1_->lineEdit()))
-    {
-        // A line edit claims some control keys for itself (Ctrl+E moves to the end of the line);
-        // where an enabled menu command owns the key, the command wins.
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const QKeySequence pressed(key->keyCombination());
-        for (QAction* action : findChildren<QAction*>())
-        {
-            if (action->isEnabled() && !action->shortcut().isEmpty() && action->shortcut() == pressed)
-            {
-                event->ignore();
-                return true;
-            }
-        }
-    }
+    // A line edit claims some control keys for itself (Ctrl+E moves to the end of the line);
+    // where an enabled menu command owns the key, the command wins.
+    if ((watched == Combo1_ || watched == Combo1_->lineEdit()) && LetCommandTakeShortcut(event))
+        return true;
     return platform::Form::eventFilter(watched, event);
 }
 

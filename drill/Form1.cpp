@@ -314,21 +314,10 @@ void Form1::ArrangeFrame()
 
 bool Form1::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::ShortcutOverride && watched == BackCardText)
-    {
-        // The answer box claims Ctrl+X for cutting; here it is the Exit command, and every other
-        // enabled menu key wins over the box as well.
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const QKeySequence pressed(key->keyCombination());
-        for (QAction* action : findChildren<QAction*>())
-        {
-            if (action->isEnabled() && !action->shortcut().isEmpty() && action->shortcut() == pressed)
-            {
-                event->ignore();
-                return true;
-            }
-        }
-    }
+    // The answer box claims Ctrl+X for cutting; here it is the Exit command, and every other
+    // enabled menu key wins over the box as well.
+    if (watched == BackCardText && LetCommandTakeShortcut(event))
+        return true;
     return platform::Form::eventFilter(watched, event);
 }
 

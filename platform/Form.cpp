@@ -5,6 +5,7 @@
 #include "platform/EventLoop.h"
 #include "platform/Twips.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -152,5 +153,21 @@ void ClearModals()
 }
 
 } // namespace script
+
+bool Form::LetCommandTakeShortcut(QEvent* event)
+{
+    if (event->type() != QEvent::ShortcutOverride)
+        return false;
+    const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+    for (const QAction* action : findChildren<QAction*>())
+    {
+        if (action->isEnabled() && !action->shortcut().isEmpty() && action->shortcut() == pressed)
+        {
+            event->ignore();
+            return true;
+        }
+    }
+    return false;
+}
 
 } // namespace platform

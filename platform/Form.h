@@ -39,6 +39,11 @@ public:
     double HeightTwips() const;
 
 protected:
+    // For an event filter on a text box: a text box claims some control keys for itself (Ctrl+E,
+    // Ctrl+X); where an enabled command of this window owns the key of a ShortcutOverride
+    // event, the command wins. Returns true when the event was handed to the command.
+    bool LetCommandTakeShortcut(QEvent* event);
+
     virtual void OnLoad() {}
     virtual bool OnQueryUnload() { return true; }
     virtual void OnUnload() {}
