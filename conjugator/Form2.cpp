@@ -4,6 +4,7 @@
 #include "common/FormPlacement.h"
 #include "common/HelpCalls.h"
 #include "common/ResourceStrings.h"
+#include "common/SplashFrame.h"
 #include "common/WindowPlacement.h"
 #include "conjugation/EngineState.h"
 #include "conjugator/MainFrm.h"
@@ -45,41 +46,8 @@ constexpr double FrameLeft = 240;
 constexpr double FrameTop = 240;
 constexpr double FrameRight = 4155;
 constexpr double FrameBottom = 2595;
-constexpr double LineThickness = 15;
 
 const QColor SplashBackColor(0xC0, 0xC0, 0xC0);
-const QColor EtchShadow(0x80, 0x80, 0x80);
-const QColor EtchLight(0xFF, 0xFF, 0xFF);
-
-struct FrameLine
-{
-    double left, top, width, height;
-    bool shadow;
-};
-
-// A grey rectangle with a white one beside it, one line further right and down: each side is a
-// grey line with a white line along it, the etched look of a sunken groove.
-constexpr double ShadowWidth = FrameRight - FrameLeft - LineThickness;
-constexpr double ShadowHeight = FrameBottom - FrameTop - LineThickness;
-constexpr std::array<FrameLine, 9> FrameLines = {{
-    {},
-    {FrameLeft + LineThickness, FrameTop + LineThickness, ShadowWidth, LineThickness, false},    // top
-    {FrameLeft + LineThickness, FrameTop + LineThickness, LineThickness, ShadowHeight, false},   // left
-    {FrameLeft + LineThickness, FrameBottom - LineThickness, ShadowWidth, LineThickness, false}, // bottom
-    {FrameRight - LineThickness, FrameTop + LineThickness, LineThickness, ShadowHeight, false},  // right
-    {FrameLeft, FrameTop, ShadowWidth, LineThickness, true},                                     // top
-    {FrameLeft, FrameTop, LineThickness, ShadowHeight, true},                                    // left
-    {FrameLeft, FrameBottom - 2 * LineThickness, ShadowWidth, LineThickness, true},              // bottom
-    {FrameRight - 2 * LineThickness, FrameTop, LineThickness, ShadowHeight, true},               // right
-}};
-
-// The sixteen colours of a 4-bit display.
-const QList<QRgb> SixteenColors = {
-    qRgb(0x00, 0x00, 0x00), qRgb(0x80, 0x00, 0x00), qRgb(0x00, 0x80, 0x00), qRgb(0x80, 0x80, 0x00),
-    qRgb(0x00, 0x00, 0x80), qRgb(0x80, 0x00, 0x80), qRgb(0x00, 0x80, 0x80), qRgb(0xC0, 0xC0, 0xC0),
-    qRgb(0x80, 0x80, 0x80), qRgb(0xFF, 0x00, 0x00), qRgb(0x00, 0xFF, 0x00), qRgb(0xFF, 0xFF, 0x00),
-    qRgb(0x00, 0x00, 0xFF), qRgb(0xFF, 0x00, 0xFF), qRgb(0x00, 0xFF, 0xFF), qRgb(0xFF, 0xFF, 0xFF),
-};
 
 // The splash scene's pale background gradient.
 QImage DrawSplashBackground()
@@ -109,9 +77,9 @@ QImage DitherToSixteenColors(const QImage& source)
         for (int x = 0; x < source.width(); ++x)
         {
             const double offset = ((Bayer[y % 4][x % 4] + 0.5) / 16.0 - 0.5) * Spread;
-            QRgb best = SixteenColors.front();
+            QRgb best = common::SixteenColors().front();
             double bestDistance = std::numeric_limits<double>::max();
-            for (const QRgb candidate : SixteenColors)
+            for (const QRgb candidate : common::SixteenColors())
             {
                 const double dr = qRed(in[x]) + offset - qRed(candidate);
                 const double dg = qGreen(in[x]) + offset - qGreen(candidate);
@@ -244,7 +212,7 @@ QImage SplashPicture(std::uint64_t screenColors)
     if (!sixteenColors)
         return picture.convertToFormat(QImage::Format_RGB888);
     // Every pixel is a palette colour by now, so the nearest-colour mapping is exact.
-    return picture.convertToFormat(QImage::Format_Indexed8, SixteenColors, Qt::ThresholdDither);
+    return picture.convertToFormat(QImage::Format_Indexed8, common::SixteenColors(), Qt::ThresholdDither);
 }
 
 Form2::Form2(std::filesystem::path programFolder, std::chrono::milliseconds hold)
@@ -265,13 +233,7 @@ Form2::Form2(std::filesystem::path programFolder, std::chrono::milliseconds hold
     Image1->setScaledContents(true);
     platform::PlaceTwips(Image1, 0, 0, 5055, 3375);
 
-    for (int i = 1; i <= 8; ++i)
-    {
-        const FrameLine& line = FrameLines[i];
-        Picture[i] = new platform::PictureBox(this, QStringLiteral("Picture%1").arg(i));
-        platform::PlaceTwips(Picture[i], line.left, line.top, line.width, line.height);
-        Picture[i]->SetBackColor(line.shadow ? EtchShadow : EtchLight);
-    }
+    common::BuildEtchedFrame(*this, {FrameLeft, FrameTop, FrameRight, FrameBottom}, Picture);
 
     QFont titleFont = platform::OldFont(QStringLiteral("Times New Roman"), 24);
     titleFont.setItalic(true);

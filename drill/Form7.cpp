@@ -3,6 +3,7 @@
 
 #include "common/FormPlacement.h"
 #include "common/ResourceStrings.h"
+#include "common/SplashFrame.h"
 #include "drill/CardChoice.h"
 #include "drill/CardFaces.h"
 #include "drill/CardSetFile.h"
@@ -38,38 +39,9 @@ constexpr double FrameLeft = 240;
 constexpr double FrameTop = 240;
 constexpr double FrameRight = 4170;
 constexpr double FrameBottom = 2607;
-constexpr double LineThickness = 15;
 
 constexpr int PictureWidth = 337;
 constexpr int PictureHeight = 225;
-
-struct FrameLine
-{
-    double left, top, width, height;
-    bool shadow;
-};
-
-// Each side of the frame is a grey line with a white one along it: an etched groove.
-constexpr double ShadowWidth = FrameRight - FrameLeft - LineThickness;
-constexpr double ShadowHeight = FrameBottom - FrameTop - LineThickness;
-constexpr std::array<FrameLine, 9> FrameLines = {{
-    {},
-    {FrameLeft + LineThickness, FrameTop + LineThickness, ShadowWidth, LineThickness, false},
-    {FrameLeft + LineThickness, FrameTop + LineThickness, LineThickness, ShadowHeight, false},
-    {FrameLeft + LineThickness, FrameBottom - LineThickness, ShadowWidth, LineThickness, false},
-    {FrameRight - LineThickness, FrameTop + LineThickness, LineThickness, ShadowHeight, false},
-    {FrameLeft, FrameTop, ShadowWidth, LineThickness, true},
-    {FrameLeft, FrameTop, LineThickness, ShadowHeight, true},
-    {FrameLeft, FrameBottom - 2 * LineThickness, ShadowWidth, LineThickness, true},
-    {FrameRight - 2 * LineThickness, FrameTop, LineThickness, ShadowHeight, true},
-}};
-
-const QList<QRgb> SixteenColors = {
-    qRgb(0x00, 0x00, 0x00), qRgb(0x80, 0x00, 0x00), qRgb(0x00, 0x80, 0x00), qRgb(0x80, 0x80, 0x00),
-    qRgb(0x00, 0x00, 0x80), qRgb(0x80, 0x00, 0x80), qRgb(0x00, 0x80, 0x80), qRgb(0xC0, 0xC0, 0xC0),
-    qRgb(0x80, 0x80, 0x80), qRgb(0xFF, 0x00, 0x00), qRgb(0x00, 0xFF, 0x00), qRgb(0xFF, 0xFF, 0x00),
-    qRgb(0x00, 0x00, 0xFF), qRgb(0xFF, 0x00, 0xFF), qRgb(0x00, 0xFF, 0xFF), qRgb(0xFF, 0xFF, 0xFF),
-};
 
 // Two cards, front and back, on a pale ground, under the title that the splash's labels print.
 void DrawSplashScene(QImage& image, bool sixteenColors)
@@ -112,7 +84,7 @@ QImage DrillSplashPicture(std::uint64_t screenColors)
     DrawSplashScene(picture, sixteenColors);
     if (!sixteenColors)
         return picture.convertToFormat(QImage::Format_RGB888);
-    return picture.convertToFormat(QImage::Format_Indexed8, SixteenColors, Qt::OrderedDither);
+    return picture.convertToFormat(QImage::Format_Indexed8, common::SixteenColors(), Qt::OrderedDither);
 }
 
 Form7::Form7(std::filesystem::path programFolder, std::filesystem::path dataFolder,
@@ -134,13 +106,7 @@ Form7::Form7(std::filesystem::path programFolder, std::filesystem::path dataFold
     Image1->setScaledContents(true);
     platform::PlaceTwips(Image1, 0, 0, 5055, 3375);
 
-    for (int i = 1; i <= 8; ++i)
-    {
-        const FrameLine& line = FrameLines[i];
-        Picture[i] = new platform::PictureBox(this, QStringLiteral("Picture%1").arg(i));
-        platform::PlaceTwips(Picture[i], line.left, line.top, line.width, line.height);
-        Picture[i]->SetBackColor(line.shadow ? QColor(0x80, 0x80, 0x80) : QColor(Qt::white));
-    }
+    common::BuildEtchedFrame(*this, {FrameLeft, FrameTop, FrameRight, FrameBottom}, Picture);
 
     QFont titleFont = platform::OldFont(QStringLiteral("Times New Roman"), 24);
     titleFont.setItalic(true);
