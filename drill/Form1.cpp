@@ -573,6 +573,8 @@ void Form1::OpenCardSet()
 void Form1::OpenCardSetEditor()
 {
     CardSetSaved = false;
+    // A set loaded in an earlier opening restarted the drill when that editor went.
+    CardSetReplaced = false;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     editor_ = std::make_unique<Form3>(*this);
     editor_->Load();
