@@ -424,6 +424,9 @@ void Form3::CloseCardSetEditor()
                                      platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
                 return;
             }
+            // As Save does, the first save of an editor session shows the card-set options first.
+            if (!CardSetOptionsSeen)
+                ShowVerbOptions();
             StoreGroupInCardSet();
             if (!SaveWithDialog(lastDialogName_))
                 return;

@@ -205,6 +205,48 @@ TEST_F(CardSetEditorTest, CloseAsksAboutChangesAndNoStillRestartsTheDrill)
     EXPECT_EQ(Text(*window, "Command1"), QStringLiteral("Show Other Side"));
 }
 
+TEST_F(CardSetEditorTest, CloseWithYesShowsTheOptionsFirstInAFreshEditorSession)
+{
+    SelectInAllVerbs({u"aimer"});
+    Click(*editor, "Command3");
+
+    bool optionsShown = false;
+    platform::script::NextModal([&](platform::Form& form) {
+        ASSERT_EQ(form.objectName(), QStringLiteral("Form4"));
+        optionsShown = true;
+        Click(form, "Command1");
+    });
+    const std::filesystem::path saved = TestFolder() / "aimer.mrl";
+    platform::script::NextMessageAnswer(platform::MessageAnswer::Yes);
+    platform::script::NextFileAnswer(PathText(saved));
+    Command(*editor, "mnuclose").trigger();
+    EXPECT_TRUE(optionsShown);
+    EXPECT_FALSE(editor->IsLoaded());
+    EXPECT_TRUE(std::filesystem::exists(saved));
+    EXPECT_EQ(drill::CardSet.GroupVerbCount, 2);
+}
+
+TEST_F(CardSetEditorTest, ASetLoadedInAnEarlierOpeningDoesNotRestartTheDrillAgain)
+{
+    const std::filesystem::path other = TestFolder() / "venir.mrl";
+    WriteFile(other, "\r\n#FALSE#\r\n#TRUE#\r\n#FALSE#\r\n1\r\n1\r\n1\r\n" +
+                         std::to_string(FindVerb(u"venir")) + "\r\n");
+    platform::script::NextFileAnswer(PathText(other));
+    Command(*editor, "mnuload").trigger();
+    editor->close();
+    ASSERT_EQ(Drawn(*window, "FrontCard"), QStringList{QStringLiteral("venir")});
+    Answer(*window, QStringLiteral("viens"));
+    ASSERT_EQ(Text(*window, "BackCardLabel"), QStringLiteral("tu "));
+
+    // Opened and left by the close box without a load: the session goes on where it was.
+    Command(*window, "mnuchangecards").trigger();
+    editor = window->Editor();
+    editor->close();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(Text(*window, "BackCardLabel"), QStringLiteral("tu "));
+    EXPECT_EQ(Text(*window, "Text2"), QStringLiteral("1 Cards Completed"));
+}
+
 TEST_F(CardSetEditorTest, TheCloseBoxAsksNothingAndTheEditorStaysUsableWhenSmall)
 {
     editor->resize(10, 10);
