@@ -219,8 +219,16 @@ void Form2::ApplyDependentRules(int pair)
 
 void Form2::ApplyOptions()
 {
-    const std::optional<long> sessionLength = ListNumber(Combo1->Text());
-    const std::optional<long> limit = ListNumber(Combo3->Text());
+    // A list left as the dialog filled it keeps its value, even one from the options file that
+    // could not be typed (0, say): else OK could never close the dialog while that list is
+    // disabled.
+    const auto listValue = [](const platform::ComboBox* list, long current) -> std::optional<long> {
+        if (list->Text() == QString::number(current))
+            return current;
+        return ListNumber(list->Text());
+    };
+    const std::optional<long> sessionLength = listValue(Combo1, CardsPerSession);
+    const std::optional<long> limit = listValue(Combo3, CorrectStreakLimit);
     if (!sessionLength || !limit)
     {
         platform::MessageBox(!sessionLength ? u"Please choose the number of cards from the list, or type a "

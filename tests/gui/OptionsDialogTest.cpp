@@ -185,6 +185,27 @@ TEST(OptionsDialogTest, CancelAndARefusedListLeaveEveryValueAsItWas)
     EXPECT_EQ(drill::ListNumber(QStringLiteral("12.7")), 12);
 }
 
+TEST(OptionsDialogTest, ListsLeftAsFilledKeepValuesThatCouldNotBeTyped)
+{
+    // An options file may hold numbers that the lists refuse when typed; while their lists are
+    // off and untouched, OK still stores the other rows.
+    drill::Form1& window = FreshCardWindow();
+    drill::CardsPerSession = 0;
+    drill::LimitCorrectlyAnswered = 0;
+    drill::CorrectStreakLimit = -2;
+    WithOptions(window, [](drill::Form2& dialog) {
+        EXPECT_FALSE(Enabled(dialog, "Combo1"));
+        EXPECT_FALSE(Enabled(dialog, "Combo3"));
+        ClickBox(dialog, 4, No);
+        Click(dialog, "Command1");
+        EXPECT_FALSE(dialog.IsLoaded());
+    });
+    EXPECT_TRUE(platform::script::Messages().empty());
+    EXPECT_FALSE(drill::KeepStatistics);
+    EXPECT_EQ(drill::CardsPerSession, 0);
+    EXPECT_EQ(drill::CorrectStreakLimit, -2);
+}
+
 TEST(OptionsDialogTest, ARightPressOnARowOpensItsTopicAndALeftClickOnALabelDoesNothing)
 {
     drill::Form1& window = FreshCardWindow();
