@@ -219,11 +219,11 @@ void Form2::ApplyDependentRules(int pair)
 
 void Form2::ApplyOptions()
 {
-    // A list left as the dialog filled it keeps its value, even one from the options file that
-    // could not be typed (0, say): else OK could never close the dialog while that list is
-    // disabled.
+    // A disabled list left as the dialog filled it keeps its value, even one from the options
+    // file that could not be typed (0, say): else OK could never close the dialog. The value
+    // does not act while its row is off.
     const auto listValue = [](const platform::ComboBox* list, long current) -> std::optional<long> {
-        if (list->Text() == QString::number(current))
+        if (!list->isEnabled() && list->Text() == QString::number(current))
             return current;
         return ListNumber(list->Text());
     };

@@ -204,6 +204,16 @@ TEST(OptionsDialogTest, ListsLeftAsFilledKeepValuesThatCouldNotBeTyped)
     EXPECT_FALSE(drill::KeepStatistics);
     EXPECT_EQ(drill::CardsPerSession, 0);
     EXPECT_EQ(drill::CorrectStreakLimit, -2);
+
+    // Once its row is on, the list must hold a number that can be typed.
+    WithOptions(window, [](drill::Form2& dialog) {
+        ClickBox(dialog, 2, No);
+        Click(dialog, "Command1");
+        EXPECT_TRUE(dialog.IsLoaded());
+        Click(dialog, "Command2");
+    });
+    EXPECT_EQ(platform::script::Messages().size(), 1u);
+    EXPECT_TRUE(drill::ShowAllCards);
 }
 
 TEST(OptionsDialogTest, ARightPressOnARowOpensItsTopicAndALeftClickOnALabelDoesNothing)
