@@ -323,6 +323,29 @@ TEST_F(SearchWindowsTest, AnAndPatternThatKeepsNothingOpensAnEmptyList)
     EXPECT_TRUE(Results().List().Drawn().empty());
 }
 
+// After a search that found nothing the results window keeps its rows until it is redrawn;
+// the colours dialog's OK then draws the empty result, not a row for the "no result" mark.
+TEST_F(SearchWindowsTest, ARedrawAfterAnEmptySearchShowsNoRows)
+{
+    for (const auto& [option, caption] : {std::pair{0, "0 verbs found"}, std::pair{2, "0 matches found"}})
+    {
+        QTest::mouseClick(&Option(option), Qt::LeftButton);
+        Search(QStringLiteral("parl"));
+        ASSERT_FALSE(Results().List().Drawn().empty());
+        Search(QStringLiteral("zzz"));
+        EXPECT_FALSE(Results().List().Drawn().empty()) << "the earlier rows stay until a redraw";
+
+        platform::script::NextModal([&](platform::Form& colours) {
+            QTest::mouseClick(&Child<platform::CommandButton>(colours, "Command3"), Qt::LeftButton);
+        });
+        Child<QAction>(Results(), "mnucolors").trigger();
+        EXPECT_EQ(Results().windowTitle(), QString::fromLatin1(caption));
+        EXPECT_TRUE(Results().List().Drawn().empty()) << option;
+        QTest::mouseClick(&Results().List(), Qt::LeftButton, {}, QPoint(2, 2));
+        EXPECT_TRUE(Results().isVisible()) << "nothing to open";
+    }
+}
+
 TEST_F(SearchWindowsTest, AListPastTheLimitStopsDrawingWithItsMessage)
 {
     QTest::mouseClick(&Option(2), Qt::LeftButton);

@@ -176,6 +176,7 @@ TEST_F(SearchScansTest, NothingFoundLeavesCodeAndZero)
     EXPECT_EQ(search::ResultVerbs, (std::vector<std::int16_t>{0, 0}));
     search::SearchInfinitives(u"Parler");
     EXPECT_EQ(search::ResultVerbs, (std::vector<std::int16_t>{0, 0}));
+    EXPECT_EQ(search::ResultRowCount(), 0u) << "the 0 marks no result; it is not a row";
 
     search::ResultVerbs = {-1};
     EXPECT_FALSE(search::SearchConjLike(u"Parler"));
