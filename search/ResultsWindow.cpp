@@ -283,6 +283,7 @@ void Form7::Form7Load()
         break;
     case DefinitionSearch:
         LoadEnglish();
+        // One definition row is counted in the singular, as the other two kinds are.
         caption = rows == 1 ? QStringLiteral("1 definition found")
                             : Number(rows) + QStringLiteral(" definitions found");
         break;

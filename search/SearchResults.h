@@ -46,9 +46,13 @@ inline std::int16_t SearchMode()
     return ResultVerbs.empty() ? InfinitiveSearch : ResultVerbs[0];
 }
 
-// Number of rows of codes 0, 1 and -1 (the upper bound of ResultVerbs) and of code 2.
+// Number of rows of codes 0, 1 and -1 (the upper bound of ResultVerbs) and of code 2. The
+// "nothing found" shape (code, 0) holds no row: a redraw after an empty search (a change of
+// the colours) shows an empty list, not a row for verb 0.
 inline std::size_t ResultRowCount()
 {
+    if (ResultVerbs.size() == 2 && ResultVerbs[1] == 0)
+        return 0;
     return ResultVerbs.empty() ? 0 : ResultVerbs.size() - 1;
 }
 inline std::size_t DefinitionRowCount()

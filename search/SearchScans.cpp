@@ -238,8 +238,12 @@ const std::u16string& AddSearchSubs(int slot, std::int16_t verb)
 {
     static constexpr std::u16string_view Subjects[7] = {u"",      u"je ",   u"tu ", u"il ",
                                                         u"nous ", u"vous ", u"ils "};
+    // A slot outside the table has no form to give a pronoun to.
+    static const std::u16string NoForm;
+    if (slot < 1 || slot >= static_cast<int>(SimpleForms.size()))
+        return NoForm;
     std::u16string& form = SimpleForms[slot];
-    if (slot < 1 || slot > 42)
+    if (slot > 42)
         return form;
     const int person = (slot - 1) % 6 + 1;
     if (person == 1 && conjugation::ElidesBefore(form, verb))

@@ -45,7 +45,8 @@ void SearchEnglish(std::u16string_view pattern, ScanCallbacks& callbacks);
 bool SearchConjLike(std::u16string_view pattern);
 
 // The shown form of slot j of the verb just conjugated: its subject pronoun before it
-// ("j'" where the pronoun elides), written back into SimpleForms(j); slot 43 gets none.
+// ("j'" where the pronoun elides), written back into SimpleForms(j); slot 43 gets none, and a
+// slot outside 1 to 43 gives "".
 const std::u16string& AddSearchSubs(int slot, std::int16_t verb);
 
 // The TenseNames id of a slot's heading: slots 1 to 43 by tense, 44 the past participle; 0

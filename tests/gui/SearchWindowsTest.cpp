@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTimer>
 
 using namespace mainfrmtest;
@@ -142,6 +143,38 @@ TEST_F(SearchWindowsTest, EnterInAPatternBoxSearchesAndTheResultsShowBesideTheDi
         blue = blue ||
                (drawn.text == QStringLiteral("ons") && drawn.color == platform::OldColor(search::AndColor));
     EXPECT_TRUE(blue);
+}
+
+// After a search with results the dialog moves sideways, its top kept: right of the main
+// window when the screen leaves room for twice its width, else left of it when it fits there,
+// else against the screen's right edge.
+TEST_F(SearchWindowsTest, TheDialogMovesBesideTheMainWindowAfterResults)
+{
+    const double x = platform::PixelsToTwipsX(dialog->screen()->availableGeometry().width());
+    const double s = dialog->WidthTwips();
+    const double narrow = platform::PixelsToTwipsX(window->minimumWidth());
+    if (narrow + 2 * s >= x - 300)
+        GTEST_SKIP() << "the screen is too narrow for the three places";
+    struct Case
+    {
+        const char* name;
+        double left, width, expected;
+    };
+    const Case cases[] = {
+        {"right of the main window", 0, narrow, narrow},
+        {"left of it", x - narrow, narrow, x - narrow - s},
+        {"against the right edge: room for once its width is not enough", 0, x - 1.5 * s, x - s},
+    };
+    for (const Case& c : cases)
+    {
+        window->showNormal();
+        window->MoveTwips(c.left, 300, c.width, 4000);
+        dialog->MoveTwips(600, 900);
+        const double top = dialog->TopTwips();
+        Search(QStringLiteral("parl"));
+        EXPECT_NEAR(dialog->LeftTwips(), c.expected, 2 * platform::TwipsPerPixelX()) << c.name;
+        EXPECT_DOUBLE_EQ(dialog->TopTwips(), top) << c.name;
+    }
 }
 
 TEST_F(SearchWindowsTest, OptionsSetTheCaptionsAndWhichRowsApply)
@@ -321,6 +354,29 @@ TEST_F(SearchWindowsTest, AnAndPatternThatKeepsNothingOpensAnEmptyList)
     Search(QStringLiteral("parl"));
     EXPECT_EQ(Results().windowTitle(), QStringLiteral("0 verbs found"));
     EXPECT_TRUE(Results().List().Drawn().empty());
+}
+
+// After a search that found nothing the results window keeps its rows until it is redrawn;
+// the colours dialog's OK then draws the empty result, not a row for the "no result" mark.
+TEST_F(SearchWindowsTest, ARedrawAfterAnEmptySearchShowsNoRows)
+{
+    for (const auto& [option, caption] : {std::pair{0, "0 verbs found"}, std::pair{2, "0 matches found"}})
+    {
+        QTest::mouseClick(&Option(option), Qt::LeftButton);
+        Search(QStringLiteral("parl"));
+        ASSERT_FALSE(Results().List().Drawn().empty());
+        Search(QStringLiteral("zzz"));
+        EXPECT_FALSE(Results().List().Drawn().empty()) << "the earlier rows stay until a redraw";
+
+        platform::script::NextModal([&](platform::Form& colours) {
+            QTest::mouseClick(&Child<platform::CommandButton>(colours, "Command3"), Qt::LeftButton);
+        });
+        Child<QAction>(Results(), "mnucolors").trigger();
+        EXPECT_EQ(Results().windowTitle(), QString::fromLatin1(caption));
+        EXPECT_TRUE(Results().List().Drawn().empty()) << option;
+        QTest::mouseClick(&Results().List(), Qt::LeftButton, {}, QPoint(2, 2));
+        EXPECT_TRUE(Results().isVisible()) << "nothing to open";
+    }
 }
 
 TEST_F(SearchWindowsTest, AListPastTheLimitStopsDrawingWithItsMessage)

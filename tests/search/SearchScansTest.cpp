@@ -6,6 +6,7 @@
 #include "conjugation/EngineGuards.h"
 #include "conjugation/EngineState.h"
 #include "conjugation/MainWindowButtons.h"
+#include "search/SearchConjugation.h"
 #include "search/SearchScans.h"
 
 #include <gtest/gtest.h>
@@ -155,6 +156,12 @@ TEST_F(SearchScansTest, TheFirstPersonElidesBeforeAVowelOrAMuteH)
         ASSERT_FALSE(rows.empty()) << Utf8(c.pattern);
         EXPECT_EQ(rows.front().form, c.shown);
     }
+
+    // The participe présent takes no pronoun; a slot outside the table gives no form.
+    search::choosesearchverb(FindVerb(u"aimer"));
+    EXPECT_EQ(search::AddSearchSubs(43, FindVerb(u"aimer")), u"aimant");
+    for (int slot : {0, 44, -1})
+        EXPECT_EQ(search::AddSearchSubs(slot, FindVerb(u"aimer")), u"") << slot;
 }
 
 TEST_F(SearchScansTest, ModelsTheMainWindowDrawsSpeciallyAreFound)
@@ -176,6 +183,7 @@ TEST_F(SearchScansTest, NothingFoundLeavesCodeAndZero)
     EXPECT_EQ(search::ResultVerbs, (std::vector<std::int16_t>{0, 0}));
     search::SearchInfinitives(u"Parler");
     EXPECT_EQ(search::ResultVerbs, (std::vector<std::int16_t>{0, 0}));
+    EXPECT_EQ(search::ResultRowCount(), 0u) << "the 0 marks no result; it is not a row";
 
     search::ResultVerbs = {-1};
     EXPECT_FALSE(search::SearchConjLike(u"Parler"));
