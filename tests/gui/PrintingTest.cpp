@@ -461,4 +461,30 @@ TEST_F(PrintingTest, PrintingFromThePreviewPrintsAndTheNextZoomOnlyRedraws)
     platform::ProgramPrinter().setPageSize(QPageSize(QPageSize::Letter));
 }
 
+TEST_F(PrintingTest, WhatRunsWhileTheSheetWaitsForTheEventLoopLeavesItsTargetAlone)
+{
+    // The sheet lets the event loop turn once before it draws; commands queued by then run
+    // inside that turn.
+    const auto pdf = PdfPath("typed-ahead.pdf");
+    PrintToFile(pdf);
+    InPreview([&](printing::PrinterFrm& preview) {
+        // A zoom typed ahead of the print redraws the preview, and the print still prints.
+        QMetaObject::invokeMethod(
+            &preview, [&] { ChooseZoom(preview, 1); }, Qt::QueuedConnection);
+        In<QAction>(preview, "mnuprint").trigger();
+        EXPECT_TRUE(std::filesystem::is_regular_file(pdf)) << "the print went to the preview";
+        EXPECT_EQ(Page(preview).size(), PagePixels(50 * 158.4));
+        EXPECT_EQ(Page(preview).Drawn().size(), 101u);
+
+        // A preview closed before its zoom draws leaves nothing to draw on, which is no printer
+        // fault.
+        QMetaObject::invokeMethod(
+            &preview, [&] { preview.Unload(); }, Qt::QueuedConnection);
+        ChooseZoom(preview, 2);
+        EXPECT_FALSE(preview.IsLoaded());
+        EXPECT_TRUE(window->isVisible());
+    });
+    EXPECT_TRUE(platform::script::Messages().empty());
+}
+
 } // namespace
