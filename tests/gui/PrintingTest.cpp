@@ -3,6 +3,7 @@
 // scrolling, printing and closing.
 #include "MainFrmTestSupport.h"
 
+#include "common/AboutWindow.h"
 #include "conjugation/EngineGuards.h"
 #include "platform/CommandButton.h"
 #include "platform/PrinterSetup.h"
@@ -12,6 +13,8 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPrinter>
 #include <QPushButton>
 #include <QWheelEvent>
@@ -313,6 +316,46 @@ TEST_F(PrintingTest, ThePreviewTakesTheMainWindowsPlaceAndGivesItBack)
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(conjugation::CurrentVerb, verb);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("LAVER"));
+}
+
+TEST_F(PrintingTest, ThePreviewsMenusHoldTheirCommandsAndReachThem)
+{
+    InPreview([&](printing::PrinterFrm& preview) {
+        QStringList titles;
+        for (QAction* action : In<QMenuBar>(preview, "MenuBar").actions())
+            titles << action->text();
+        EXPECT_EQ(titles, (QStringList{"&File", "&Help"}));
+        struct
+        {
+            const char* menu;
+            QStringList captions; // "-" a separator
+        } const menus[] = {
+            {"mnufile", {"&Print Verb", "Printer &Setup", "-", "&Close"}},
+            {"mnuhelp", {"&Contents                    F1", "&Search For Help On...", "-", "&About"}},
+        };
+        for (const auto& menu : menus)
+        {
+            QStringList captions;
+            for (QAction* action : In<QMenu>(preview, menu.menu).actions())
+                captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
+            EXPECT_EQ(captions, menu.captions) << menu.menu;
+        }
+        EXPECT_EQ(In<QAction>(preview, "mnuprint").shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+
+        In<QAction>(preview, "mnucontenst").trigger();
+        In<QAction>(preview, "mnuhelpsearch").trigger();
+        ASSERT_EQ(platform::script::HelpCalls().size(), 2u);
+        EXPECT_EQ(platform::script::HelpCalls()[0].command, platform::HelpCommand::Contents);
+        EXPECT_EQ(platform::script::HelpCalls()[1].command, platform::HelpCommand::Search);
+        bool aboutShown = false;
+        platform::script::NextModal([&](platform::Form& form) {
+            aboutShown = dynamic_cast<common::About*>(&form) != nullptr;
+            form.Unload();
+        });
+        In<QAction>(preview, "mnuabout").trigger();
+        EXPECT_TRUE(aboutShown);
+        EXPECT_TRUE(preview.IsLoaded()) << "the About box leaves the preview open";
+    });
 }
 
 TEST_F(PrintingTest, EachZoomSizesThePageAndABadTextKeepsTheZoom)
