@@ -55,15 +55,24 @@ void SetPreviewPagePicture(PreviewTargetSurface* picture)
 
 void PrintVerbPage()
 {
+    // The target is the one the caller chose: a zoom typed ahead and run while the event loop
+    // turns below must not turn this print into a preview.
+    const bool toPrinter = OutputToPrinter;
     SetMainWindowCursor(Qt::WaitCursor);
     platform::YieldToEventLoop();
+    // The preview was closed meanwhile: there is no page left to draw on, and no printer fault.
+    if (!toPrinter && PreviewPagePicture == nullptr)
+    {
+        SetMainWindowCursor(Qt::ArrowCursor);
+        return;
+    }
     try
     {
         // The program's printer unless another was made the layer's.
         ProgramPrinterDevice();
         const PrinterTarget& printer = *ThePrinter();
-        OutBeginDoc(OutputToPrinter ? nullptr : PreviewPagePicture, OutputToPrinter,
-                    printer.PaperWidthTwips(), printer.PaperHeightTwips());
+        OutBeginDoc(toPrinter ? nullptr : PreviewPagePicture, toPrinter, printer.PaperWidthTwips(),
+                    printer.PaperHeightTwips());
         DrawVerbSheet(printer.PaperWidthTwips() / 1440, MeasureLinePitch());
         OutEndDoc();
     }

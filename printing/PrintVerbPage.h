@@ -17,9 +17,9 @@ inline constexpr std::u16string_view PrinterErrorMessage =
 // The preview window's page picture while the preview is open; nullptr otherwise.
 void SetPreviewPagePicture(PreviewTargetSurface* picture);
 
-// Draws the sheet on the target OutputToPrinter chooses: the printer, or the open preview's
-// page picture. Any failure stops the sheet with the one printer message; a printer job begun
-// is then dropped.
+// Draws the sheet on the target OutputToPrinter chooses when it is called: the printer, or the
+// open preview's page picture (nothing once the preview has closed). Any failure stops the
+// sheet with the one printer message; a printer job begun is then dropped.
 void PrintVerbPage();
 
 // True while a verb search scans: printing and the preview wait until it is done.

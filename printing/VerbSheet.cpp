@@ -9,6 +9,8 @@
 namespace printing
 {
 
+// The sheet's own headings, spelled right: "Futur Simple", and "Subjonctif" in every
+// subjunctive heading, as the rest of the program spells it.
 const std::array<SheetBlock, 9> SheetBlocks = {{
     {nullptr, 0, 0, nullptr, 0},
     {u"Présent de l'Indicatif", 1, 6, u"Passé Composé", 1},

@@ -3,6 +3,7 @@
 // scrolling, printing and closing.
 #include "MainFrmTestSupport.h"
 
+#include "common/AboutWindow.h"
 #include "conjugation/EngineGuards.h"
 #include "platform/CommandButton.h"
 #include "platform/PrinterSetup.h"
@@ -12,6 +13,8 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPrinter>
 #include <QPushButton>
 #include <QWheelEvent>
@@ -315,6 +318,46 @@ TEST_F(PrintingTest, ThePreviewTakesTheMainWindowsPlaceAndGivesItBack)
     EXPECT_EQ(window->windowTitle(), QStringLiteral("LAVER"));
 }
 
+TEST_F(PrintingTest, ThePreviewsMenusHoldTheirCommandsAndReachThem)
+{
+    InPreview([&](printing::PrinterFrm& preview) {
+        QStringList titles;
+        for (QAction* action : In<QMenuBar>(preview, "MenuBar").actions())
+            titles << action->text();
+        EXPECT_EQ(titles, (QStringList{"&File", "&Help"}));
+        struct
+        {
+            const char* menu;
+            QStringList captions; // "-" a separator
+        } const menus[] = {
+            {"mnufile", {"&Print Verb", "Printer &Setup", "-", "&Close"}},
+            {"mnuhelp", {"&Contents                    F1", "&Search For Help On...", "-", "&About"}},
+        };
+        for (const auto& menu : menus)
+        {
+            QStringList captions;
+            for (QAction* action : In<QMenu>(preview, menu.menu).actions())
+                captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
+            EXPECT_EQ(captions, menu.captions) << menu.menu;
+        }
+        EXPECT_EQ(In<QAction>(preview, "mnuprint").shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+
+        In<QAction>(preview, "mnucontenst").trigger();
+        In<QAction>(preview, "mnuhelpsearch").trigger();
+        ASSERT_EQ(platform::script::HelpCalls().size(), 2u);
+        EXPECT_EQ(platform::script::HelpCalls()[0].command, platform::HelpCommand::Contents);
+        EXPECT_EQ(platform::script::HelpCalls()[1].command, platform::HelpCommand::Search);
+        bool aboutShown = false;
+        platform::script::NextModal([&](platform::Form& form) {
+            aboutShown = dynamic_cast<common::About*>(&form) != nullptr;
+            form.Unload();
+        });
+        In<QAction>(preview, "mnuabout").trigger();
+        EXPECT_TRUE(aboutShown);
+        EXPECT_TRUE(preview.IsLoaded()) << "the About box leaves the preview open";
+    });
+}
+
 TEST_F(PrintingTest, EachZoomSizesThePageAndABadTextKeepsTheZoom)
 {
     InPreview([&](printing::PrinterFrm& preview) {
@@ -459,6 +502,32 @@ TEST_F(PrintingTest, PrintingFromThePreviewPrintsAndTheNextZoomOnlyRedraws)
         EXPECT_TRUE(window->isVisible());
     });
     platform::ProgramPrinter().setPageSize(QPageSize(QPageSize::Letter));
+}
+
+TEST_F(PrintingTest, WhatRunsWhileTheSheetWaitsForTheEventLoopLeavesItsTargetAlone)
+{
+    // The sheet lets the event loop turn once before it draws; commands queued by then run
+    // inside that turn.
+    const auto pdf = PdfPath("typed-ahead.pdf");
+    PrintToFile(pdf);
+    InPreview([&](printing::PrinterFrm& preview) {
+        // A zoom typed ahead of the print redraws the preview, and the print still prints.
+        QMetaObject::invokeMethod(
+            &preview, [&] { ChooseZoom(preview, 1); }, Qt::QueuedConnection);
+        In<QAction>(preview, "mnuprint").trigger();
+        EXPECT_TRUE(std::filesystem::is_regular_file(pdf)) << "the print went to the preview";
+        EXPECT_EQ(Page(preview).size(), PagePixels(50 * 158.4));
+        EXPECT_EQ(Page(preview).Drawn().size(), 101u);
+
+        // A preview closed before its zoom draws leaves nothing to draw on, which is no printer
+        // fault.
+        QMetaObject::invokeMethod(
+            &preview, [&] { preview.Unload(); }, Qt::QueuedConnection);
+        ChooseZoom(preview, 2);
+        EXPECT_FALSE(preview.IsLoaded());
+        EXPECT_TRUE(window->isVisible());
+    });
+    EXPECT_TRUE(platform::script::Messages().empty());
 }
 
 } // namespace
