@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <optional>
@@ -218,11 +219,17 @@ bool PrinterFrm::eventFilter(QObject* watched, QEvent* event)
     // The mouse wheel over the page works the scroll bar that is shown, the vertical one first.
     if (watched == Picture1 && event->type() == QEvent::Wheel)
     {
-        QWidget* bar = VScroll1->isVisible()   ? static_cast<QWidget*>(VScroll1)
-                       : HScroll1->isVisible() ? static_cast<QWidget*>(HScroll1)
-                                               : nullptr;
+        platform::ScrollBar* bar = VScroll1->isVisible() ? VScroll1 : HScroll1->isVisible() ? HScroll1 : nullptr;
         if (bar != nullptr)
-            QCoreApplication::sendEvent(bar, event);
+        {
+            // A notch moves a quarter of the shown part of the page: the bar's small step is a
+            // few pixels only, too slow for a page zoomed in.
+            const auto* wheel = static_cast<QWheelEvent*>(event);
+            const QPoint turn = wheel->angleDelta();
+            const int notches = (turn.y() != 0 ? turn.y() : turn.x()) / 120;
+            const int step = std::max(bar->singleStep(), bar->pageStep() / 4);
+            bar->SetValue(std::clamp(bar->value() - notches * step, bar->minimum(), bar->maximum()));
+        }
         return true;
     }
     return platform::Form::eventFilter(watched, event);

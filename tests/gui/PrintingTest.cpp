@@ -448,13 +448,14 @@ TEST_F(PrintingTest, ThePageIsCentredOrScrolledAsTheWindowAllows)
         // At the maxima the page's far edges come into view.
         hscroll.SetValue(hscroll.maximum());
         EXPECT_NEAR(Page(preview).geometry().right() + 1, vscroll.x() - platform::TwipsToPixelsX(45), 2);
-        // The wheel over the page scrolls it down.
+        // The wheel over the page scrolls it down, a quarter of the shown part a notch.
         vscroll.SetValue(vscroll.minimum());
         const QPointF inside(10, 10);
         QWheelEvent wheel(inside, Page(preview).mapToGlobal(inside), QPoint(), QPoint(0, -120), Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(&Page(preview), &wheel);
-        EXPECT_GT(vscroll.value(), vscroll.minimum());
+        EXPECT_EQ(vscroll.value(), vscroll.minimum() + std::max(vscroll.singleStep(), vscroll.pageStep() / 4));
+        EXPECT_GT(vscroll.value() - vscroll.minimum(), 3 * vscroll.singleStep());
         EXPECT_EQ(Page(preview).y(), platform::TwipsToPixelsY(510 - vscroll.value()));
 
         // Resizing a minimized window lays nothing out.
