@@ -567,6 +567,9 @@ void ShowNextCard()
         if (++attempts > MostAttempts)
         {
             Services().ShowMessage(u"Unexpected Error; Loading Defaults", true);
+            // The set being replaced is saved first, as when another set is loaded: otherwise
+            // the counters this run recorded for its verbs would never reach its file.
+            WriteCardSet();
             SetDefaultCardSet();
             ResetSession();
             return;

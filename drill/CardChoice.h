@@ -68,8 +68,8 @@ bool IsParticipleTense(int tense);
 // ---- The drill loop ----
 
 // Shows the next card: a step through the history while reviewing, else a new card, and draws
-// its front. Never reports an error: after 1000 failed attempts it tells the user, loads the
-// default card set and starts a new session.
+// its front. Never reports an error: after 1000 failed attempts it tells the user, saves the
+// current set, loads the default card set and starts a new session.
 void ShowNextCard();
 // 0 when a conjugation card was chosen, 1 when none is left.
 std::int16_t PickConjugationCard();

@@ -255,6 +255,10 @@ std::u16string GetPronounPrefix()
 std::u16string GetPronominalInfinitive(int verb)
 {
     const std::u16string& infinitive = lexicon::InfinitiveOf(verb);
+    // The two verbs whose pronominal use the drill conjugates with "s'en" ("je m'en vais",
+    // "il s'en faut") are named so, as their definitions name them.
+    if (infinitive == u"aller" || infinitive == u"falloir")
+        return u"s'en " + infinitive;
     constexpr std::u16string_view Elided = u"aeéêioôuy";
     if (!infinitive.empty() && Elided.find(infinitive.front()) != std::u16string_view::npos)
         return u"s'" + infinitive;

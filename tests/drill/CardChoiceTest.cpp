@@ -247,6 +247,27 @@ TEST_F(CardChoiceTest, ASetWithoutCardKindsLoadsTheDefaultSet)
     }
 }
 
+// The set that the fall-back replaces is saved first, as when another set is loaded, so the
+// answers of this run are not lost with it.
+TEST_F(CardChoiceTest, TheFallBackSavesTheSetItReplaces)
+{
+    const int parler = FindVerb(u"parler");
+    UseCardSet({u"parler"}, {1}, false, false);
+    CardSet.CardSetPath = TextFromPath(folder / "mine.mrl");
+    CardSet.CardSetTitle = u"mine.mrl";
+    SetStat(parler, 1, 2, RightAnswers, 4);
+    ShowNextCard();
+    ASSERT_EQ(OnlyMessage(), UnexpectedError);
+    EXPECT_EQ(CardSet.CardSetTitle, u"default.mrl");
+
+    ClearAllStats();
+    CardSet.CardSetPath = TextFromPath(folder / "mine.mrl");
+    ASSERT_TRUE(LoadCardSet());
+    EXPECT_EQ(CardSet.GroupVerbCount, 1);
+    EXPECT_FALSE(CardSet.AskTenses);
+    EXPECT_EQ(GetStat(parler, 1, 2, RightAnswers), 4);
+}
+
 TEST_F(CardChoiceTest, RandomDefinitionsOnlyWithoutAnyDefinitionEndsTheSession)
 {
     UseCardSet({u"boumer", u"clore"}, {}, false, true);

@@ -134,6 +134,8 @@ TEST_F(CardFacesTest, GetPronominalInfinitive)
     const Case cases[] = {
         {u"abaisser", u"s'abaisser"},  {u"écrier", u"s'écrier"}, {u"ôter", u"s'ôter"},
         {u"habiller", u"se habiller"}, {u"lever", u"se lever"},
+        // Conjugated with "s'en" ("je m'en vais", "il s'en faut"), as their definitions name them.
+        {u"aller", u"s'en aller"}, {u"falloir", u"s'en falloir"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Utf8(GetPronominalInfinitive(FindVerb(c.verb))), Utf8(c.text));

@@ -7,6 +7,7 @@
 #include "drill/CardChoice.h"
 #include "drill/CardSetFile.h"
 #include "drill/CardWindowState.h"
+#include "drill/DrillFiles.h"
 #include "drill/DrillOptions.h"
 #include "drill/StatisticsStore.h"
 #include "lexicon/VerbLexicon.h"
@@ -15,7 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <deque>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -66,13 +70,19 @@ struct ScriptedRandom
 };
 
 // Every test starts from the default options, a cleared store and session, a card window in
-// its starting state and a scripted random source; everything is put back afterwards.
+// its starting state, a scripted random source and a data folder of its own, so that a save
+// lands there; everything is put back afterwards.
 class CardTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         lexicontest::EnsureLexiconLoaded();
+        std::string name = (std::filesystem::temp_directory_path() / "drill-cards-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(name.data()), nullptr);
+        folder = name;
+        savedDataFolder = drill::DataFolder;
+        drill::DataFolder = folder;
         drill::SetDefaultOptions();
         drill::ClearAllStats();
         drill::CardWindow = drill::CardWindowState{};
@@ -94,6 +104,9 @@ protected:
         drill::SetDefaultOptions();
         conjugation::PronominalMode = 0;
         conjugation::SpellingVariant = 0;
+        drill::DataFolder = savedDataFolder;
+        std::error_code error;
+        std::filesystem::remove_all(folder, error);
     }
 
     // The card set of these verbs and tenses, with the kinds asked.
@@ -144,6 +157,8 @@ protected:
 
     RecordingWindow window;
     ScriptedRandom random;
+    std::filesystem::path folder;
+    std::filesystem::path savedDataFolder;
 };
 
 } // namespace cardtest
