@@ -70,6 +70,20 @@ inline void Prepend(std::u16string& text, std::u16string_view prefix)
     detail::CopyChars(data, prefix.data(), added);
 }
 
+// text = first + second + text: one move of text's characters instead of two.
+inline void Prepend(std::u16string& text, std::u16string_view first, std::u16string_view second)
+{
+    const std::size_t added = first.size() + second.size();
+    const std::size_t old = text.size();
+    if (added == 0)
+        return;
+    text.append(first).append(second);
+    char16_t* data = text.data();
+    detail::MoveCharsRight(data, old, added);
+    detail::CopyChars(data, first.data(), first.size());
+    detail::CopyChars(data + first.size(), second.data(), second.size());
+}
+
 // text = replacement, in text's own buffer. Cheaper than assign, which must allow for the
 // replacement lying inside text.
 inline void SetText(std::u16string& text, std::u16string_view replacement)
