@@ -5,6 +5,8 @@
 namespace conjugation
 {
 
+using namespace std::string_view_literals;
+
 namespace
 {
 
@@ -28,7 +30,7 @@ void ConjugateModel2(std::int16_t verb)
 
     // puer has neither passé simple nor imparfait du subjonctif; the defective-tense step
     // marks them missing.
-    if (InfinitiveOf(verb) == u"puer")
+    if (InfinitiveOf(verb) == u"puer"sv)
     {
         ClearEndings(PastSimple);
         ClearEndings(ImperfectSubjunctive);
