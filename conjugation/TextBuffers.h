@@ -84,8 +84,9 @@ inline void Prepend(std::u16string& text, std::u16string_view prefix)
     const std::size_t old = text.size();
     if (added == 0)
         return;
-    // Grown by the prefix itself, then moved into place: no fill, no second buffer.
-    text.append(prefix);
+    // Grown by a fill, then moved into place: appending the prefix instead would call the
+    // library's memcpy for characters overwritten at once.
+    text.append(added, u' ');
     char16_t* data = text.data();
     detail::MoveCharsRight(data, old, added);
     detail::CopyChars(data, prefix.data(), added);
@@ -98,7 +99,7 @@ inline void Prepend(std::u16string& text, std::u16string_view first, std::u16str
     const std::size_t old = text.size();
     if (added == 0)
         return;
-    text.append(first).append(second);
+    text.append(added, u' ');
     char16_t* data = text.data();
     detail::MoveCharsRight(data, old, added);
     detail::CopyChars(data, first.data(), first.size());
