@@ -12,6 +12,10 @@
 namespace conjugation
 {
 
+// The names compared on every conjugation as sized views: a verb of another length is told
+// apart at once, and no literal's length is counted at run time.
+using namespace std::string_view_literals;
+
 namespace
 {
 
@@ -67,12 +71,12 @@ void MarkBlockMissing(std::span<std::u16string> table, int block)
 void MarkDefectiveTenses(std::int16_t verb)
 {
     const std::u16string& infinitive = InfinitiveOf(verb);
-    if (infinitive == u"puer")
+    if (infinitive == u"puer"sv)
     {
         for (int flag : {2, 4, 6, 8, 10, 12, 14, 5, 11})
             FormRestrictions[flag] = 1;
     }
-    if (infinitive == u"dépourvoir")
+    if (infinitive == u"dépourvoir"sv)
     {
         PersonCode() = 1;
         for (int flag : {3, 7, 9, 11, 13, 15})
@@ -131,7 +135,7 @@ void ApplyFormRestrictions()
     if (FormRestrictions[14] == 1)
     {
         MarkBlockMissing(CompoundForms, Conditional);
-        const bool puer = infinitive == u"puer";
+        const bool puer = infinitive == u"puer"sv;
         if (!puer)
             CompoundForms[43].clear();
         for (int cell = 44; cell <= 50; ++cell)

@@ -50,6 +50,14 @@ void SetEndingsOn(int block, std::u16string_view base, std::u16string_view je, s
     }
 }
 
+void WriteEndings(const EndingTable& table)
+{
+    for (int block = Present; block <= Conditional; ++block)
+        for (int person = 1; person <= 6; ++person)
+            SetText(SimpleForms[Cell(block, person)], table.blocks[block][person - 1]);
+    SetText(SimpleForms[PresentParticipleCell], table.presentParticiple);
+}
+
 void ClearEndings(int block)
 {
     for (int person = 1; person <= 6; ++person)

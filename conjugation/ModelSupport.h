@@ -31,6 +31,17 @@ void SetEndingsOn(int block, std::u16string_view base, std::u16string_view je, s
                   std::u16string_view il, std::u16string_view nous, std::u16string_view vous,
                   std::u16string_view ils);
 
+// The 43 endings of one model: seven tense blocks of six persons, then the participe présent.
+// Kept as constant views, their lengths are counted once by the compiler rather than on every
+// call, as a u"" literal passed for a view is.
+struct EndingTable
+{
+    std::u16string_view blocks[7][6];
+    std::u16string_view presentParticiple;
+};
+
+void WriteEndings(const EndingTable& table);
+
 // Empties one tense block: no form, or a tense marked missing.
 void ClearEndings(int block);
 

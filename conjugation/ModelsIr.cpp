@@ -12,21 +12,6 @@ namespace conjugation
 namespace
 {
 
-// The 43 endings of one model: seven tense blocks of six persons, then the participe présent.
-struct EndingTable
-{
-    std::u16string_view blocks[7][6];
-    std::u16string_view presentParticiple;
-};
-
-void WriteEndings(const EndingTable& table)
-{
-    for (int block = Present; block <= Conditional; ++block)
-        for (int person = 1; person <= 6; ++person)
-            SimpleForms[Cell(block, person)].assign(table.blocks[block][person - 1]);
-    SimpleForms[PresentParticipleCell].assign(table.presentParticiple);
-}
-
 // finir: the stem takes -iss- in the plural présent, the imparfait, the subjonctif présent
 // and the participe présent.
 constexpr EndingTable FinirEndings = {{

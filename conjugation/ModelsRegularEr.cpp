@@ -5,22 +5,32 @@
 namespace conjugation
 {
 
+using namespace std::string_view_literals;
+
+namespace
+{
+
+constexpr EndingTable RegularErEndings = {{
+    {u"e", u"es", u"e", u"ons", u"ez", u"ent"},
+    {u"ais", u"ais", u"ait", u"ions", u"iez", u"aient"},
+    {u"ai", u"as", u"a", u"âmes", u"âtes", u"èrent"},
+    {u"erai", u"eras", u"era", u"erons", u"erez", u"eront"},
+    {u"e", u"es", u"e", u"ions", u"iez", u"ent"},
+    {u"asse", u"asses", u"ât", u"assions", u"assiez", u"assent"},
+    {u"erais", u"erais", u"erait", u"erions", u"eriez", u"eraient"},
+}, u"ant"};
+
+} // namespace
+
 void ConjugateModel2(std::int16_t verb)
 {
     SetStem(verb, 2);
     SetParticiples(u"é", u"ée");
-    SetEndings(Present, u"e", u"es", u"e", u"ons", u"ez", u"ent");
-    SetEndings(Imperfect, u"ais", u"ais", u"ait", u"ions", u"iez", u"aient");
-    SetEndings(PastSimple, u"ai", u"as", u"a", u"âmes", u"âtes", u"èrent");
-    SetEndings(Future, u"erai", u"eras", u"era", u"erons", u"erez", u"eront");
-    SetEndings(PresentSubjunctive, u"e", u"es", u"e", u"ions", u"iez", u"ent");
-    SetEndings(ImperfectSubjunctive, u"asse", u"asses", u"ât", u"assions", u"assiez", u"assent");
-    SetEndings(Conditional, u"erais", u"erais", u"erait", u"erions", u"eriez", u"eraient");
-    SetPresentParticiple(u"ant");
+    WriteEndings(RegularErEndings);
 
     // puer has neither passé simple nor imparfait du subjonctif; the defective-tense step
     // marks them missing.
-    if (InfinitiveOf(verb) == u"puer")
+    if (InfinitiveOf(verb) == u"puer"sv)
     {
         ClearEndings(PastSimple);
         ClearEndings(ImperfectSubjunctive);

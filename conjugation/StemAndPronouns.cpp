@@ -25,12 +25,36 @@ bool IsSubjunctiveBlock(int block)
     return block == PresentSubjunctive || block == ImperfectSubjunctive;
 }
 
+// The start of stem + ending, the text elision is decided on: the stem, or the ending alone
+// when the stem is empty.
+std::u16string_view StartOfStemAnd(std::u16string_view ending)
+{
+    return VerbStem.empty() ? ending : std::u16string_view(VerbStem);
+}
+
 } // namespace
 
 void AttachStemAndReflexive()
 {
-    for (int cell = 1; cell <= PresentParticipleCell; ++cell)
-        Prepend(SimpleForms[cell], VerbStem);
+    if (IsPronominal())
+    {
+        // The reflexive pronoun and the stem go in together, so each form moves once. Elision
+        // is decided once per block, from the je form alone.
+        for (int block = Present; block <= Conditional; ++block)
+        {
+            const bool elided = ElidesBefore(StartOfStemAnd(SimpleForms[Cell(block, 1)]), CurrentVerb);
+            const auto& pronouns = elided ? ElidedReflexive : FullReflexive;
+            for (int person = 1; person <= 6; ++person)
+                Prepend(SimpleForms[Cell(block, person)], pronouns[person], VerbStem);
+        }
+        std::u16string& participle = SimpleForms[PresentParticipleCell];
+        Prepend(participle, ElidesBefore(StartOfStemAnd(participle), CurrentVerb) ? u"s'" : u"se ", VerbStem);
+    }
+    else
+    {
+        for (int cell = 1; cell <= PresentParticipleCell; ++cell)
+            Prepend(SimpleForms[cell], VerbStem);
+    }
 
     CompoundForms[43].append(ParticipleForms[1]);
 
@@ -40,17 +64,6 @@ void AttachStemAndReflexive()
 
     if (IsPronominal())
     {
-        // Elision is decided once per block, from the je form alone.
-        for (int block = Present; block <= Conditional; ++block)
-        {
-            const bool elided = ElidesBefore(SimpleForms[Cell(block, 1)], CurrentVerb);
-            const auto& pronouns = elided ? ElidedReflexive : FullReflexive;
-            for (int person = 1; person <= 6; ++person)
-                Prepend(SimpleForms[Cell(block, person)], pronouns[person]);
-        }
-        std::u16string& participle = SimpleForms[PresentParticipleCell];
-        Prepend(participle, ElidesBefore(participle, CurrentVerb) ? u"s'" : u"se ");
-
         ParticipleForms[4].assign(CompoundForms[43]);
         CompoundForms[43].clear();
     }
