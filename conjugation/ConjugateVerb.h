@@ -10,6 +10,11 @@ namespace conjugation
 void ConjugateVerb();
 
 void SelectAuxiliary();
+// The parts of the auxiliary selection that touch no button, for drivers with no main window:
+// whether a usage class has a pronominal use, and the auxiliary table and person code that the
+// class gives the verb in the current use.
+bool HasPronominalUse(int usageClass);
+void LoadAuxiliaryForClass(int usageClass, std::int16_t verb);
 void AttachStemAndReflexive();
 void AddPronounsAndCompounds();
 void MarkDefectiveTenses(std::int16_t verb);

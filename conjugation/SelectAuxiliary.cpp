@@ -29,17 +29,6 @@ bool HasChoiceButtons(int usageClass)
     }
 }
 
-bool HasPronominalUse(int usageClass)
-{
-    switch (usageClass)
-    {
-    case 3: case 4: case 5: case 6: case 8: case 10: case 14: case 15: case 16:
-        return true;
-    default:
-        return false;
-    }
-}
-
 void ShowChoicePictures(ChoicePicture first, ChoicePicture second)
 {
     ChoiceButtonTarget = 0;
@@ -107,6 +96,44 @@ void SetPronominalButton(int usageClass)
     SettingPronominalButton = 0;
 }
 
+// The pictures of the choice buttons for the classes that have them in the current use; the
+// buttons then store the auxiliary choice.
+void ShowChoicePicturesForClass(int usageClass)
+{
+    switch (usageClass)
+    {
+    case 1: case 11: case 12:
+        ShowChoicePictures(ChoicePicture::A, ChoicePicture::E);
+        break;
+    case 8: case 10:
+        if (!IsPronominal())
+            ShowChoicePictures(ChoicePicture::A, ChoicePicture::E);
+        break;
+    case 14:
+        if (IsPronominal())
+            ShowChoicePictures(ChoicePicture::Ca, ChoicePicture::Il);
+        break;
+    case 15: case 16:
+        ShowChoicePictures(ChoicePicture::None, ChoicePicture::None);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+bool HasPronominalUse(int usageClass)
+{
+    switch (usageClass)
+    {
+    case 3: case 4: case 5: case 6: case 8: case 10: case 14: case 15: case 16:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void LoadAuxiliaryForClass(int usageClass, std::int16_t verb)
 {
     const bool pronominal = IsPronominal();
@@ -114,7 +141,6 @@ void LoadAuxiliaryForClass(int usageClass, std::int16_t verb)
     {
     case 1:
         SetAuxiliaryByChoice();
-        ShowChoicePictures(ChoicePicture::A, ChoicePicture::E);
         break;
     case 2:
         SetAuxiliaryEtre();
@@ -151,10 +177,7 @@ void LoadAuxiliaryForClass(int usageClass, std::int16_t verb)
         if (pronominal)
             SetAuxiliaryPronominal();
         else
-        {
             SetAuxiliaryByChoice();
-            ShowChoicePictures(ChoicePicture::A, ChoicePicture::E);
-        }
         if (usageClass == 10)
             PersonCode() = 5;
         break;
@@ -166,7 +189,6 @@ void LoadAuxiliaryForClass(int usageClass, std::int16_t verb)
     case 12:
         SetAuxiliaryByChoice();
         PersonCode() = usageClass == 11 ? 3 : 6;
-        ShowChoicePictures(ChoicePicture::A, ChoicePicture::E);
         break;
     case 13:
         SetAuxiliaryAvoir();
@@ -179,7 +201,6 @@ void LoadAuxiliaryForClass(int usageClass, std::int16_t verb)
         {
             SetAuxiliaryPronominal();
             PersonCode() = AuxiliaryChoice == 1 ? 3 : 4;
-            ShowChoicePictures(ChoicePicture::Ca, ChoicePicture::Il);
         }
         break;
     case 15:
@@ -189,7 +210,6 @@ void LoadAuxiliaryForClass(int usageClass, std::int16_t verb)
         else
             SetAuxiliaryEtre();
         PersonCode() = 6;
-        ShowChoicePictures(ChoicePicture::None, ChoicePicture::None);
         break;
     case 16:
         // agir: avoir; in the pronominal use only "il s'agit".
@@ -200,15 +220,12 @@ void LoadAuxiliaryForClass(int usageClass, std::int16_t verb)
         }
         else
             SetAuxiliaryAvoir();
-        ShowChoicePictures(ChoicePicture::None, ChoicePicture::None);
         break;
     default: // 0, and any code outside the table
         SetAuxiliaryAvoir();
         break;
     }
 }
-
-} // namespace
 
 void SelectAuxiliary()
 {
@@ -229,6 +246,7 @@ void SelectAuxiliary()
     }
     SetPronominalButton(usageClass);
     LoadAuxiliaryForClass(usageClass, verb);
+    ShowChoicePicturesForClass(usageClass);
 }
 
 } // namespace conjugation

@@ -304,7 +304,7 @@ Choice TakeSequentialTurns(int& turns)
                 CardPerson = DefinitionPerson;
                 const int verb = GroupVerbAt(CardVerbPos);
                 const bool noPronominal = verb == 0 || lexicon::Definitions[2][verb].empty();
-                if (noPronominal || conjugation::PronominalMode == 1)
+                if (noPronominal || conjugation::IsPronominal())
                 {
                     SeqPronominalDone = true;
                     SeqVerbDone = true;

@@ -114,7 +114,7 @@ const std::u16string& DefinitionOf(int verb, int row)
 
 int DefinitionRow()
 {
-    return conjugation::PronominalMode == 1 ? 2 : 1;
+    return conjugation::IsPronominal() ? 2 : 1;
 }
 
 void SaturatingIncrement(std::int16_t& counter)
@@ -282,7 +282,7 @@ std::u16string MaskDefinition(int verb, int row)
 std::u16string CardWord()
 {
     const int verb = CardVerb();
-    return conjugation::PronominalMode == 1 ? GetPronominalInfinitive(verb)
+    return conjugation::IsPronominal() ? GetPronominalInfinitive(verb)
                                             : std::u16string(lexicon::InfinitiveOf(verb));
 }
 

@@ -2,10 +2,8 @@
 // procedures and pronoun steps, and a restrictions step that leaves missing forms empty.
 #include "drill/ConjugateVerbForDrill.h"
 
-#include "conjugation/AuxiliaryTables.h"
 #include "conjugation/ConjugateVerb.h"
 #include "conjugation/EngineState.h"
-#include "drill/DrillAuxiliaryTables.h"
 #include "lexicon/VerbLexicon.h"
 
 #include <initializer_list>
@@ -23,43 +21,6 @@ using conjugation::SimpleForms;
 
 namespace
 {
-
-bool HasPronominalUse(int usageClass)
-{
-    switch (usageClass)
-    {
-    case 3:
-    case 4:
-    case 5:
-    case 6:
-    case 8:
-    case 10:
-    case 14:
-    case 15:
-    case 16:
-        return true;
-    default:
-        return false;
-    }
-}
-
-void SetAuxiliaryPronominalOrAvoir()
-{
-    if (conjugation::PronominalMode == 1)
-        SetAuxiliaryPronominalForDrill();
-    else
-        SetAuxiliaryAvoirForDrill();
-}
-
-// Classes that may take either auxiliary: être only when the choice says so (the drill asks
-// every card with choice 0, so avoir).
-void SetAuxiliaryByChoice()
-{
-    if (conjugation::AuxiliaryChoice == 1)
-        SetAuxiliaryEtreForDrill();
-    else
-        SetAuxiliaryAvoirForDrill();
-}
 
 template <std::size_t N>
 void EmptyPersons(std::array<std::u16string, N>& table, std::initializer_list<int> persons)
@@ -98,100 +59,12 @@ void PutCaForIl(std::u16string& cell)
 
 void SelectAuxiliaryForDrill()
 {
+    // The conjugator's selection less its buttons: the drill asks with the stored choice.
     const std::int16_t verb = conjugation::CurrentVerb;
     const int usageClass = lexicon::UsageClass(verb);
-    if (!HasPronominalUse(usageClass))
+    if (!conjugation::HasPronominalUse(usageClass))
         conjugation::PronominalMode = 0;
-    const bool pronominal = conjugation::PronominalMode == 1;
-
-    switch (usageClass)
-    {
-    case 1:
-        SetAuxiliaryByChoice();
-        break;
-    case 2:
-        SetAuxiliaryEtreForDrill();
-        break;
-    case 3:
-        SetAuxiliaryPronominalOrAvoir();
-        break;
-    case 4:
-        SetAuxiliaryPronominalOrAvoir();
-        PersonCode() = 5;
-        break;
-    case 5:
-        // falloir is pronominal only as "il s'en faut", with the "s'en" table.
-        if (pronominal && lexicon::InfinitiveOf(verb) == u"falloir")
-            conjugation::SetAuxiliarySenAller();
-        else
-            SetAuxiliaryPronominalOrAvoir();
-        PersonCode() = 3;
-        break;
-    case 6:
-        if (!pronominal)
-            SetAuxiliaryEtreForDrill();
-        else if (lexicon::InfinitiveOf(verb) == u"aller")
-            conjugation::SetAuxiliarySenAller();
-        else
-            SetAuxiliaryPronominalForDrill();
-        break;
-    case 7:
-        SetAuxiliaryAvoirForDrill();
-        PersonCode() = 4;
-        break;
-    case 8:
-    case 10:
-        if (pronominal)
-            SetAuxiliaryPronominalForDrill();
-        else
-            SetAuxiliaryByChoice();
-        if (usageClass == 10)
-            PersonCode() = 5;
-        break;
-    case 9:
-        SetAuxiliaryAvoirForDrill();
-        PersonCode() = 3;
-        break;
-    case 11:
-    case 12:
-        SetAuxiliaryByChoice();
-        PersonCode() = usageClass == 11 ? 3 : 6;
-        break;
-    case 13:
-        SetAuxiliaryAvoirForDrill();
-        PersonCode() = 6;
-        break;
-    case 14:
-        if (!pronominal)
-            SetAuxiliaryAvoirForDrill();
-        else
-        {
-            SetAuxiliaryPronominalForDrill();
-            PersonCode() = conjugation::AuxiliaryChoice == 1 ? 3 : 4;
-        }
-        break;
-    case 15:
-        // advenir: être, third persons only ("il advient", "ils adviennent").
-        if (pronominal)
-            SetAuxiliaryPronominalForDrill();
-        else
-            SetAuxiliaryEtreForDrill();
-        PersonCode() = 6;
-        break;
-    case 16:
-        // agir: avoir; in the pronominal use only "il s'agit".
-        if (pronominal)
-        {
-            SetAuxiliaryPronominalForDrill();
-            PersonCode() = 3;
-        }
-        else
-            SetAuxiliaryAvoirForDrill();
-        break;
-    default: // 0, and any code outside the table
-        SetAuxiliaryAvoirForDrill();
-        break;
-    }
+    conjugation::LoadAuxiliaryForClass(usageClass, verb);
 }
 
 void AttachStemAndReflexiveForDrill()

@@ -264,7 +264,7 @@ void PrinterFrm::PreparePreview()
                       QStringLiteral("100%"), platform::ToQString(std::u16string(FullPageZoom))});
     Picture1->Cls();
 
-    if (conjugation::PronominalMode == 1)
+    if (conjugation::IsPronominal())
         conjugation::BuildPronominalInfinitive();
     else
         conjugation::PronominalInfinitive = lexicon::InfinitiveOf(conjugation::CurrentVerb);

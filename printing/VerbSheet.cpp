@@ -76,7 +76,7 @@ std::u16string Capitals(std::u16string_view text)
 
 std::u16string VerbSheetTitle()
 {
-    if (conjugation::PronominalMode == 1)
+    if (conjugation::IsPronominal())
     {
         conjugation::BuildPronominalInfinitive();
         return Capitals(conjugation::PronominalInfinitive);
