@@ -2,12 +2,12 @@
 // Close.
 #include "drill/Form3.h"
 
-#include "common/AboutWindow.h"
 #include "common/HelpCalls.h"
 #include "drill/CardChoice.h"
 #include "drill/CardFaces.h"
 #include "drill/CardSetFile.h"
 #include "drill/DrillFiles.h"
+#include "drill/DrillHelpMenu.h"
 #include "drill/Form1.h"
 #include "drill/Form4.h"
 #include "drill/Form8.h"
@@ -157,19 +157,7 @@ void Form3::BuildMenus()
     mnuoptions->setObjectName(QStringLiteral("mnuoptions"));
     command(mnuoptions, "mnuverboptions", QStringLiteral("&Verb Options"), &Form3::ShowVerbOptions);
 
-    QMenu* mnuhelp = menuBar_->addMenu(QStringLiteral("&Help"));
-    mnuhelp->setObjectName(QStringLiteral("mnuhelp"));
-    QAction* contents = mnuhelp->addAction(QStringLiteral("&Contents"));
-    contents->setObjectName(QStringLiteral("mnucontents"));
-    contents->setShortcut(QKeySequence(Qt::Key_F1));
-    connect(contents, &QAction::triggered, this, [] { common::ShowHelpContents(); });
-    QAction* search = mnuhelp->addAction(QStringLiteral("&Search For Help On ..."));
-    search->setObjectName(QStringLiteral("mnusearchhelp"));
-    connect(search, &QAction::triggered, this, [] { common::SearchHelpTopics(); });
-    mnuhelp->addSeparator();
-    QAction* about = mnuhelp->addAction(QStringLiteral("&About"));
-    about->setObjectName(QStringLiteral("mnuabout"));
-    connect(about, &QAction::triggered, this, [this] { common::ShowAboutForDrill(cardWindow_); });
+    AddDrillHelpMenu(*menuBar_, *this, QStringLiteral("&Search For Help On ..."), cardWindow_);
 }
 
 void Form3::ArrangeControls()

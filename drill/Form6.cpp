@@ -1,12 +1,11 @@
 // The statistics window: its verb list, its grid and the Clear Stats command.
 #include "drill/Form6.h"
 
-#include "common/AboutWindow.h"
-#include "common/HelpCalls.h"
 #include "common/ProgramIcon.h"
 #include "common/WindowPlacement.h"
 #include "drill/CardChoice.h"
 #include "drill/CardSetFile.h"
+#include "drill/DrillHelpMenu.h"
 #include "drill/Form1.h"
 #include "drill/StatisticsGrid.h"
 #include "lexicon/VerbLexicon.h"
@@ -134,19 +133,7 @@ void Form6::BuildMenus()
     clear->setObjectName(QStringLiteral("mnuclearstats"));
     connect(clear, &QAction::triggered, this, [this] { ClearStats(); });
 
-    QMenu* mnuhelp = menuBar_->addMenu(QStringLiteral("&Help"));
-    mnuhelp->setObjectName(QStringLiteral("mnuhelp"));
-    QAction* contents = mnuhelp->addAction(QStringLiteral("&Contents"));
-    contents->setObjectName(QStringLiteral("mnucontents"));
-    contents->setShortcut(QKeySequence(Qt::Key_F1));
-    connect(contents, &QAction::triggered, this, [] { common::ShowHelpContents(); });
-    QAction* search = mnuhelp->addAction(QStringLiteral("&Search For Help on ..."));
-    search->setObjectName(QStringLiteral("mnusearchhelp"));
-    connect(search, &QAction::triggered, this, [] { common::SearchHelpTopics(); });
-    mnuhelp->addSeparator();
-    QAction* about = mnuhelp->addAction(QStringLiteral("&About"));
-    about->setObjectName(QStringLiteral("mnuabout"));
-    connect(about, &QAction::triggered, this, [this] { common::ShowAboutForDrill(cardWindow_); });
+    AddDrillHelpMenu(*menuBar_, *this, QStringLiteral("&Search For Help on ..."), cardWindow_);
 }
 
 void Form6::OnLoad()
