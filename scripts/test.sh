@@ -9,7 +9,7 @@ bash scripts/setup.sh
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DVORLANE_WERROR=ON
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DVORLANE_WERROR=ON -DVORLANE_BOUNDS_CHECKS=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 

@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -581,18 +583,48 @@ TEST_F(PreferencesTest, FolderFallsBackToTheUsersConfigFolder)
         ::setenv("XDG_CONFIG_HOME", savedConfig.c_str(), 1);
 }
 
+// The folder is readable and searchable by anyone and writable by no one. Root may write into
+// it all the same, so a run as root looks at it from a child process with the rights of an
+// ordinary user.
 TEST_F(PreferencesTest, FolderSkipsAnExecutableFolderWithoutWriteAccess)
 {
+    constexpr fs::perms readAndSearch = fs::perms::owner_read | fs::perms::owner_exec |
+                                        fs::perms::group_read | fs::perms::group_exec |
+                                        fs::perms::others_read | fs::perms::others_exec;
     const fs::path locked = folder_ / "bin";
     fs::create_directories(locked);
-    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
-    if (::access(locked.c_str(), W_OK) == 0)
+    fs::permissions(folder_, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    fs::permissions(locked, readAndSearch);
+
+    enum ChildResult
     {
-        fs::permissions(locked, fs::perms::owner_all);
-        GTEST_SKIP() << "this user may write into any folder";
+        SkippedTheFolder,
+        ChoseTheFolder,
+        KeptRootsRights,
+        FolderStillWritable,
+    };
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0)
+    {
+        constexpr uid_t nobody = 65534;
+        if (::geteuid() == 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0))
+            ::_exit(KeptRootsRights);
+        if (::access(locked.c_str(), W_OK) == 0)
+            ::_exit(FolderStillWritable);
+        ::_exit(PreferencesFolder(locked) != locked ? SkippedTheFolder : ChoseTheFolder);
     }
-    EXPECT_NE(PreferencesFolder(locked), locked);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
     fs::permissions(locked, fs::perms::owner_all);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), SkippedTheFolder)
+        << "1: the folder was chosen, 2: root's rights stayed, 3: the folder was writable";
+
+    // A path below a regular file is no folder at all.
+    std::ofstream(folder_ / "program") << "not a folder";
+    EXPECT_NE(PreferencesFolder(folder_ / "program" / "bin"), folder_ / "program" / "bin");
 }
 
 TEST_F(PreferencesTest, SplashIsCentredOnTheSavedWindow)

@@ -309,6 +309,9 @@ TEST_F(CardSetFileTest, ReadsTheShapesStoredFilesHave)
 TEST_F(CardSetFileTest, BadFilesFallBackToTheDefaultSet)
 {
     const std::string good = "12\r\n#TRUE#\r\n#TRUE#\r\n#FALSE#\r\n2\r\n1\r\n3\r\n5\r\n6\r\n";
+    std::string seventeenTenseLines;
+    for (int tense = 1; tense <= 17; ++tense)
+        seventeenTenseLines += std::to_string((tense - 1) % 16 + 1) + "\r\n";
     struct Case
     {
         const char* name;
@@ -326,7 +329,9 @@ TEST_F(CardSetFileTest, BadFilesFallBackToTheDefaultSet)
         {"negative count", "12\r\n#TRUE#\r\n#TRUE#\r\n#FALSE#\r\n-2\r\n1\r\n3\r\n5\r\n6\r\n"},
         {"more verbs than the lexicon", "12\r\n#TRUE#\r\n#TRUE#\r\n#FALSE#\r\n6469\r\n1\r\n3\r\n5\r\n6\r\n"},
         {"huge count", "12\r\n#TRUE#\r\n#TRUE#\r\n#FALSE#\r\n99999999999999999999999\r\n1\r\n3\r\n5\r\n"},
-        {"more than 16 tenses", "12\r\n#TRUE#\r\n#TRUE#\r\n#FALSE#\r\n2\r\n17\r\n3\r\n5\r\n6\r\n"},
+        // Seventeen good tense lines and two verbs: only the count is wrong.
+        {"more than 16 tenses",
+         "12\r\n#TRUE#\r\n#TRUE#\r\n#FALSE#\r\n2\r\n17\r\n" + seventeenTenseLines + "5\r\n6\r\n"},
         {"tense 0", "12\r\n#TRUE#\r\n#TRUE#\r\n#FALSE#\r\n2\r\n1\r\n0\r\n5\r\n6\r\n"},
         {"tense 17", "12\r\n#TRUE#\r\n#TRUE#\r\n#FALSE#\r\n2\r\n1\r\n17\r\n5\r\n6\r\n"},
         {"verb 0", "12\r\n#TRUE#\r\n#TRUE#\r\n#FALSE#\r\n2\r\n1\r\n3\r\n0\r\n6\r\n"},

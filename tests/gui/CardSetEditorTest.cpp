@@ -249,12 +249,33 @@ TEST_F(CardSetEditorTest, ASetLoadedInAnEarlierOpeningDoesNotRestartTheDrillAgai
 
 TEST_F(CardSetEditorTest, TheCloseBoxAsksNothingAndTheEditorStaysUsableWhenSmall)
 {
-    editor->resize(10, 10);
-    for (const char* list : {"List1", "List2"})
+    // At any size the two lists share what the buttons leave, 180 twips apart and from the
+    // edges; the editor goes no smaller than 5100 twips wide, where each list is 1340 wide.
+    const auto place = [this](const QWidget& control) {
+        return QRect(control.mapTo(editor, QPoint(0, 0)), control.size());
+    };
+    const int margin = platform::TwipsToPixelsX(180);
+    for (const QSize asked : {QSize(1200, 800), QSize(10, 10)})
     {
-        EXPECT_GE(List(list).width(), 0);
-        EXPECT_GE(List(list).height(), 0);
+        editor->resize(asked);
+        const QRect first = place(List("List1"));
+        const QRect second = place(List("List2"));
+        EXPECT_NEAR(first.left(), margin, 1);
+        EXPECT_EQ(second.width(), first.width());
+        EXPECT_NEAR(editor->width() - second.x() - second.width(), margin, 1);
+        EXPECT_NEAR(editor->height() - first.y() - first.height(), platform::TwipsToPixelsY(180), 1);
+        EXPECT_EQ(second.height(), first.height());
+        for (const char* name : {"Command1", "Command2", "Command3", "Command4"})
+        {
+            const QRect button = place(Find<QWidget>(*editor, QString::fromLatin1(name)));
+            EXPECT_NEAR(button.x() - first.x() - first.width(), margin, 1) << name;
+            EXPECT_NEAR(second.x() - button.x() - button.width(), margin, 1) << name;
+            EXPECT_GE(button.top(), first.top()) << name;
+            EXPECT_LE(button.bottom(), first.bottom()) << name;
+        }
     }
+    EXPECT_EQ(editor->width(), platform::TwipsToPixelsX(5100));
+    EXPECT_NEAR(List("List1").width(), platform::TwipsToPixelsX(1340), 1);
     SelectInAllVerbs({u"aimer"});
     Click(*editor, "Command3");
     editor->close();

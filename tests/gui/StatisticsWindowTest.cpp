@@ -113,10 +113,23 @@ TEST(StatisticsWindowTest, TheWindowTakesTheCardWindowsPlaceAndHandsItsOwnBack)
     WithStatsWindow(window, [&](drill::Form6& stats) {
         EXPECT_NEAR(stats.LeftTwips(), window.LeftTwips(), 15);
         EXPECT_NEAR(stats.WidthTwips(), window.WidthTwips(), 15);
-        // Made tiny, nothing takes a negative size; then moved.
+        // The grid runs to 60 twips from the window's right and bottom edges, and the list's
+        // foot to 60 twips from the bottom; made tiny, both shrink to nothing.
+        auto& grid = Find<QTableWidget>(stats, QStringLiteral("Grid1"));
+        auto& list = Find<QListWidget>(stats, QStringLiteral("List1"));
+        stats.show(); // a scripted modal window is not shown, and a hidden one lays nothing out
+        stats.resize(900, 600);
+        const QPoint gridEnd = grid.mapTo(&stats, QPoint(grid.width(), grid.height()));
+        const QPoint listEnd = list.mapTo(&stats, QPoint(list.width(), list.height()));
+        EXPECT_EQ(grid.x(), platform::TwipsToPixelsX(2580));
+        EXPECT_NEAR(stats.width() - gridEnd.x(), platform::TwipsToPixelsX(60), 1);
+        EXPECT_NEAR(stats.height() - gridEnd.y(), platform::TwipsToPixelsY(60), 1);
+        EXPECT_NEAR(stats.height() - listEnd.y(), platform::TwipsToPixelsY(60), 1);
+        EXPECT_EQ(list.width(), platform::TwipsToPixelsX(2148));
         stats.resize(40, 30);
-        EXPECT_GE(Find<QTableWidget>(stats, QStringLiteral("Grid1")).width(), 0);
-        EXPECT_GE(Find<QTableWidget>(stats, QStringLiteral("Grid1")).height(), 0);
+        EXPECT_EQ(grid.size(), QSize(0, 0));
+        EXPECT_EQ(list.height(), 0);
+        // Then moved.
         stats.MoveTwips(600, 450);
         stats.Unload();
     });

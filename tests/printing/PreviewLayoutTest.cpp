@@ -22,6 +22,7 @@ TEST(PreviewLayoutTest, AZoomTextIsAWholePercentageFromOneTo400)
         {u"abc", {}},    {u"", {}},          {u"%", {}},
         {u"12a", {}},    {u"1e3", {}},       {u"6 0", {}},
         {u"60%%", {}},   {u"Full Page", {}}, {u"99999999999999999999", {}},
+        {u"1.2.3%", {}}, {u"60..5", {}},     {u"60.", 60},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ParseZoomPercent(c.text), c.percent) << std::string(c.text.begin(), c.text.end());

@@ -6,8 +6,8 @@
 #include "conjugation/EngineState.h"
 #include "printing/PrintOutput.h"
 
-#include "support/EngineTestSupport.h"
 #include "RecordingTargets.h"
+#include "support/EngineTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +32,25 @@ std::u16string Marker(char16_t table, std::size_t cell)
         text += static_cast<char16_t>(digit);
     return text;
 }
+
+// The fifteen headings in the order they are drawn: each block's left column, then its right.
+const std::vector<std::u16string> SheetHeadings = {
+    u"Présent de l'Indicatif",
+    u"Passé Composé",
+    u"Imparfait de l'Indicatif",
+    u"Plus-que-parfait de l'Indicatif",
+    u"Passé Simple",
+    u"Passé Antérieur",
+    u"Futur Simple",
+    u"Futur Antérieur",
+    u"Présent du Subjonctif",
+    u"Passé du Subjonctif",
+    u"Imparfait du Subjonctif",
+    u"Plus-que-parfait du Subjonctif",
+    u"Conditionnel",
+    u"Conditionnel Passé",
+    u"Participe Présent",
+};
 
 // Every cell holds its own name ("S1" .. "S43", "C1" .. "C50", "P1" .. "P4"), so a drawn text
 // says which cell it came from; one cell is empty, as a missing form is.
@@ -74,7 +93,9 @@ TEST(VerbSheetTest, EveryCellGoesToItsBlockLineAndColumn)
     EXPECT_FALSE(title.bold);
     EXPECT_EQ(title.color, 0u);
 
-    // Expected: per block, its heading then its lines, left column then right.
+    // Expected: per block, its heading then its lines, left column then right. Block k (0 to 6)
+    // prints simple cells 6k+1 to 6k+6 beside the same compound cells; block 7 the participe
+    // présent alone.
     struct Expected
     {
         std::u16string text;
@@ -83,20 +104,20 @@ TEST(VerbSheetTest, EveryCellGoesToItsBlockLineAndColumn)
     };
     std::vector<Expected> expected;
     const double right = 0.48 * 8.5;
-    for (int k = 1; k <= 8; ++k)
+    for (std::size_t column = 0; column < SheetHeadings.size(); ++column)
     {
-        const printing::SheetBlock& block = printing::SheetBlocks[static_cast<std::size_t>(k)];
-        const double top = 7.5 * (k - 1);
-        expected.push_back({block.LeftHeading, 1, 1.05 + top * Pitch, true});
-        for (int j = 1; j <= block.LeftLines; ++j)
-            expected.push_back({SimpleForms[static_cast<std::size_t>(block.FirstSimpleCell + j - 1)], 1,
-                                1.05 + (top + j) * Pitch, false});
-        if (block.RightHeading == nullptr)
-            continue;
-        expected.push_back({block.RightHeading, right, 1.05 + top * Pitch, true});
-        for (int j = 1; j <= 6; ++j)
-            expected.push_back({CompoundForms[static_cast<std::size_t>(block.FirstCompoundCell + j - 1)],
-                                right, 1.05 + (top + j) * Pitch, false});
+        const std::size_t block = column / 2;
+        const bool left = column % 2 == 0;
+        const double x = left ? 1 : right;
+        const double top = 7.5 * static_cast<double>(block);
+        expected.push_back({SheetHeadings[column], x, 1.05 + top * Pitch, true});
+        const std::size_t lines = block == 7 ? 1 : 6;
+        for (std::size_t j = 1; j <= lines; ++j)
+        {
+            const std::size_t cell = block == 7 ? 43 : 6 * block + j;
+            expected.push_back({left ? SimpleForms[cell] : CompoundForms[cell], x,
+                                1.05 + (top + static_cast<double>(j)) * Pitch, false});
+        }
     }
     ASSERT_EQ(expected.size(), 100u);
     for (std::size_t i = 0; i < expected.size(); ++i)
@@ -142,23 +163,6 @@ TEST(VerbSheetTest, EveryCellGoesToItsBlockLineAndColumn)
 
 TEST(VerbSheetTest, TheHeadingsAreTheSheetsOwnWrittenRight)
 {
-    const std::vector<std::u16string> headings = {
-        u"Présent de l'Indicatif",
-        u"Passé Composé",
-        u"Imparfait de l'Indicatif",
-        u"Plus-que-parfait de l'Indicatif",
-        u"Passé Simple",
-        u"Passé Antérieur",
-        u"Futur Simple",
-        u"Futur Antérieur",
-        u"Présent du Subjonctif",
-        u"Passé du Subjonctif",
-        u"Imparfait du Subjonctif",
-        u"Plus-que-parfait du Subjonctif",
-        u"Conditionnel",
-        u"Conditionnel Passé",
-        u"Participe Présent",
-    };
     enginetest::EnsureLexiconLoaded();
     const conjugation::ScopedEngineInputs inputs(1, 0, 0, 0);
     FakePrinter printer;
@@ -166,7 +170,7 @@ TEST(VerbSheetTest, TheHeadingsAreTheSheetsOwnWrittenRight)
     for (const Drawn& text : PrintSheet(printer))
         if (text.bold)
             drawn.push_back(text.text);
-    EXPECT_EQ(drawn, headings);
+    EXPECT_EQ(drawn, SheetHeadings);
 }
 
 TEST(VerbSheetTest, TheTitleIsTheInfinitiveInCapitalsAndPronominalWhenShownSo)
@@ -191,6 +195,104 @@ TEST(VerbSheetTest, TheTitleIsTheInfinitiveInCapitalsAndPronominalWhenShownSo)
         EXPECT_EQ(texts[2].text, SimpleForms[1]) << enginetest::Utf8(c.infinitive);
     }
     EXPECT_EQ(printing::Capitals(u"œuvrer ÿ à-ç"), u"ŒUVRER Ÿ À-Ç");
+    conjugation::PronominalMode = 0;
+}
+
+// The whole sheet of a verb as literal lines: each heading followed by the forms of its column.
+TEST(VerbSheetTest, TheSheetsOfParlerAndSeLaverShowEachTenseUnderItsHeading)
+{
+    struct Case
+    {
+        std::u16string infinitive;
+        int pronominal;
+        std::u16string title;
+        std::vector<std::vector<std::u16string>> columns; // in the order of SheetHeadings
+    } const cases[] = {
+        {u"parler",
+         0,
+         u"PARLER",
+         {
+             {u"je parle", u"tu parles", u"il parle", u"nous parlons", u"vous parlez", u"ils parlent"},
+             {u"j'ai parlé", u"tu as parlé", u"il a parlé", u"nous avons parlé", u"vous avez parlé",
+              u"ils ont parlé"},
+             {u"je parlais", u"tu parlais", u"il parlait", u"nous parlions", u"vous parliez",
+              u"ils parlaient"},
+             {u"j'avais parlé", u"tu avais parlé", u"il avait parlé", u"nous avions parlé",
+              u"vous aviez parlé", u"ils avaient parlé"},
+             {u"je parlai", u"tu parlas", u"il parla", u"nous parlâmes", u"vous parlâtes", u"ils parlèrent"},
+             {u"j'eus parlé", u"tu eus parlé", u"il eut parlé", u"nous eûmes parlé", u"vous eûtes parlé",
+              u"ils eurent parlé"},
+             {u"je parlerai", u"tu parleras", u"il parlera", u"nous parlerons", u"vous parlerez",
+              u"ils parleront"},
+             {u"j'aurai parlé", u"tu auras parlé", u"il aura parlé", u"nous aurons parlé",
+              u"vous aurez parlé", u"ils auront parlé"},
+             {u"que je parle", u"que tu parles", u"qu'il parle", u"que nous parlions", u"que vous parliez",
+              u"qu'ils parlent"},
+             {u"que j'aie parlé", u"que tu aies parlé", u"qu'il ait parlé", u"que nous ayons parlé",
+              u"que vous ayez parlé", u"qu'ils aient parlé"},
+             {u"que je parlasse", u"que tu parlasses", u"qu'il parlât", u"que nous parlassions",
+              u"que vous parlassiez", u"qu'ils parlassent"},
+             {u"que j'eusse parlé", u"que tu eusses parlé", u"qu'il eût parlé", u"que nous eussions parlé",
+              u"que vous eussiez parlé", u"qu'ils eussent parlé"},
+             {u"je parlerais", u"tu parlerais", u"il parlerait", u"nous parlerions", u"vous parleriez",
+              u"ils parleraient"},
+             {u"j'aurais parlé", u"tu aurais parlé", u"il aurait parlé", u"nous aurions parlé",
+              u"vous auriez parlé", u"ils auraient parlé"},
+             {u"parlant"},
+         }},
+        {u"laver",
+         1,
+         u"SE LAVER",
+         {
+             {u"je me lave", u"tu te laves", u"il se lave", u"nous nous lavons", u"vous vous lavez",
+              u"ils se lavent"},
+             {u"je me suis lavé", u"tu t'es lavé", u"il s'est lavé", u"nous nous sommes lavés",
+              u"vous vous êtes lavés", u"ils se sont lavés"},
+             {u"je me lavais", u"tu te lavais", u"il se lavait", u"nous nous lavions", u"vous vous laviez",
+              u"ils se lavaient"},
+             {u"je m'étais lavé", u"tu t'étais lavé", u"il s'était lavé", u"nous nous étions lavés",
+              u"vous vous étiez lavés", u"ils s'étaient lavés"},
+             {u"je me lavai", u"tu te lavas", u"il se lava", u"nous nous lavâmes", u"vous vous lavâtes",
+              u"ils se lavèrent"},
+             {u"je me fus lavé", u"tu te fus lavé", u"il se fut lavé", u"nous nous fûmes lavés",
+              u"vous vous fûtes lavés", u"ils se furent lavés"},
+             {u"je me laverai", u"tu te laveras", u"il se lavera", u"nous nous laverons",
+              u"vous vous laverez", u"ils se laveront"},
+             {u"je me serai lavé", u"tu te seras lavé", u"il se sera lavé", u"nous nous serons lavés",
+              u"vous vous serez lavés", u"ils se seront lavés"},
+             {u"que je me lave", u"que tu te laves", u"qu'il se lave", u"que nous nous lavions",
+              u"que vous vous laviez", u"qu'ils se lavent"},
+             {u"que je me sois lavé", u"que tu te sois lavé", u"qu'il se soit lavé",
+              u"que nous nous soyons lavés", u"que vous vous soyez lavés", u"qu'ils se soient lavés"},
+             {u"que je me lavasse", u"que tu te lavasses", u"qu'il se lavât", u"que nous nous lavassions",
+              u"que vous vous lavassiez", u"qu'ils se lavassent"},
+             {u"que je me fusse lavé", u"que tu te fusses lavé", u"qu'il se fût lavé",
+              u"que nous nous fussions lavés", u"que vous vous fussiez lavés", u"qu'ils se fussent lavés"},
+             {u"je me laverais", u"tu te laverais", u"il se laverait", u"nous nous laverions",
+              u"vous vous laveriez", u"ils se laveraient"},
+             {u"je me serais lavé", u"tu te serais lavé", u"il se serait lavé", u"nous nous serions lavés",
+              u"vous vous seriez lavés", u"ils se seraient lavés"},
+             {u"se lavant"},
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(enginetest::Utf8(c.title));
+        std::vector<std::u16string> expected = {c.title};
+        ASSERT_EQ(c.columns.size(), SheetHeadings.size());
+        for (std::size_t column = 0; column < c.columns.size(); ++column)
+        {
+            expected.push_back(SheetHeadings[column]);
+            expected.insert(expected.end(), c.columns[column].begin(), c.columns[column].end());
+        }
+        enginetest::Conjugate(c.infinitive, c.pronominal);
+        FakePrinter printer;
+        const std::vector<Drawn> texts = PrintSheet(printer);
+        ASSERT_EQ(texts.size(), expected.size());
+        for (std::size_t line = 0; line < texts.size(); ++line)
+            EXPECT_EQ(enginetest::Utf8(texts[line].text), enginetest::Utf8(expected[line]))
+                << "line " << line;
+    }
     conjugation::PronominalMode = 0;
 }
 

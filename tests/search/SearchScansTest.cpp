@@ -95,6 +95,31 @@ TEST_F(SearchScansTest, ExactSearchFindsWholeFormsOnly)
     EXPECT_EQ(ConjugationRowsOf(), (std::vector<Row>{{parler, u"", u"Infinitif"}}));
 }
 
+// Aller and être are examined whatever the pattern: their forms begin unlike their infinitives.
+TEST_F(SearchScansTest, ExactSearchAlwaysExaminesAllerAndEtre)
+{
+    const std::int16_t etre = FindVerb(u"être");
+    const std::int16_t suivre = FindVerb(u"suivre");
+    const std::int16_t aller = FindVerb(u"aller");
+    struct Case
+    {
+        const char16_t* pattern;
+        std::vector<Row> rows;
+    };
+    const Case cases[] = {
+        {u"suis",
+         {{etre, u"je suis", Present}, {suivre, u"je suis", Present}, {suivre, u"tu suis", Present}}},
+        {u"été", {{etre, u"été", u"Participe Passé"}}},
+        {u"vais", {{aller, u"je vais", Present}}},
+        {u"irons", {{aller, u"nous irons", Future}}},
+    };
+    for (const Case& c : cases)
+    {
+        search::SearchConjExact(c.pattern);
+        EXPECT_EQ(ConjugationRowsOf(), c.rows) << Utf8(c.pattern);
+    }
+}
+
 // The exact search skips a verb whose first letters differ from the pattern's, so it misses
 // these forms, which the substring search finds.
 TEST_F(SearchScansTest, ExactSearchMissesFormsThatDoNotBeginLikeTheirInfinitive)
@@ -190,26 +215,71 @@ TEST_F(SearchScansTest, NothingFoundLeavesCodeAndZero)
     EXPECT_EQ(search::ResultVerbs, (std::vector<std::int16_t>{0, 0}));
 }
 
-TEST_F(SearchScansTest, InfinitivesAndModelsAreMatchedOverTheWholeLexicon)
+// The lexicon's first verb is abaisser and its last zozoter: a scan that starts late or stops
+// early misses one of them.
+TEST_F(SearchScansTest, InfinitivesAreMatchedFromTheFirstVerbToTheLast)
 {
-    search::SearchInfinitives(u"parl");
-    const std::vector<std::int16_t> parl = {0, FindVerb(u"parler"), FindVerb(u"reparler")};
-    for (std::int16_t verb : parl)
-        EXPECT_NE(std::find(search::ResultVerbs.begin(), search::ResultVerbs.end(), verb),
-                  search::ResultVerbs.end());
-    for (std::size_t row = 1; row < search::ResultVerbs.size(); ++row)
-        EXPECT_NE(lexicon::Infinitives[search::ResultVerbs[row]].find(u"parl"), std::u16string::npos);
-
-    for (const char16_t* infinitive : {u"parler", u"rompre", u"mettre"})
+    ASSERT_EQ(FindVerb(u"abaisser"), 1);
+    ASSERT_EQ(FindVerb(u"zozoter"), lexicon::VerbCount);
+    struct Case
     {
-        const std::int16_t verb = FindVerb(infinitive);
-        ASSERT_TRUE(search::SearchConjLike(infinitive));
-        const std::int16_t model = lexicon::ConjugationModel(verb);
+        const char16_t* pattern;
+        std::vector<const char16_t*> infinitives;
+    };
+    for (const Case& c : {Case{u"abaisser", {u"abaisser", u"rabaisser"}}, Case{u"zozoter", {u"zozoter"}},
+                          Case{u"parl", {u"parlementer", u"parler", u"parloter", u"reparler"}}})
+    {
         std::vector<std::int16_t> expected = {0};
-        for (int other = 1; other <= lexicon::VerbCount; ++other)
-            if (lexicon::ConjugationModel(other) == model)
-                expected.push_back(static_cast<std::int16_t>(other));
-        EXPECT_EQ(search::ResultVerbs, expected) << Utf8(infinitive);
+        for (const char16_t* infinitive : c.infinitives)
+            expected.push_back(FindVerb(infinitive));
+        search::SearchInfinitives(c.pattern);
+        EXPECT_EQ(search::ResultVerbs, expected) << Utf8(c.pattern);
+    }
+}
+
+std::vector<std::u16string> ResultInfinitives()
+{
+    std::vector<std::u16string> infinitives;
+    for (std::size_t row = 1; row < search::ResultVerbs.size(); ++row)
+        infinitives.push_back(lexicon::Infinitives[search::ResultVerbs[row]]);
+    return infinitives;
+}
+
+TEST_F(SearchScansTest, VerbsConjugatedLikeAVerbAreTheVerbsOfItsModelInLexiconOrder)
+{
+    const std::vector<std::u16string> likeMettre = {
+        u"admettre",    u"commettre",  u"compromettre",  u"décommettre", u"démettre",    u"émettre",
+        u"entremettre", u"mainmettre", u"mettre",        u"omettre",     u"permettre",   u"promettre",
+        u"réadmettre",  u"remettre",   u"retransmettre", u"soumettre",   u"transmettre",
+    };
+    const std::vector<std::u16string> likeCourir = {u"accourir", u"concourir", u"courir",   u"discourir",
+                                                    u"encourir", u"parcourir", u"recourir", u"secourir"};
+    for (const char16_t* infinitive : {u"mettre", u"transmettre"})
+    {
+        ASSERT_TRUE(search::SearchConjLike(infinitive));
+        EXPECT_EQ(search::ResultVerbs[0], 0);
+        EXPECT_EQ(ResultInfinitives(), likeMettre) << Utf8(infinitive);
+    }
+    ASSERT_TRUE(search::SearchConjLike(u"courir"));
+    EXPECT_EQ(ResultInfinitives(), likeCourir);
+
+    // The largest models, by their ends and size: parler's runs from the first verb of the
+    // lexicon to the last.
+    struct Case
+    {
+        const char16_t* infinitive;
+        std::size_t count;
+        const char16_t* first;
+        const char16_t* last;
+    };
+    for (const Case& c :
+         {Case{u"parler", 4960, u"abaisser", u"zozoter"}, Case{u"rompre", 55, u"appendre", u"vendre"}})
+    {
+        ASSERT_TRUE(search::SearchConjLike(c.infinitive));
+        const std::vector<std::u16string> verbs = ResultInfinitives();
+        ASSERT_EQ(verbs.size(), c.count) << Utf8(c.infinitive);
+        EXPECT_EQ(verbs.front(), c.first);
+        EXPECT_EQ(verbs.back(), c.last);
     }
 }
 
