@@ -3,7 +3,7 @@
 // this, so they never depend on the main window's own header. MainFrm implements it.
 #pragma once
 
-#include <string_view>
+#include <cstdint>
 
 class QPixmap;
 
@@ -24,9 +24,9 @@ public:
     // The main window itself: an owner for dialogs and a place to show, hide, move or restore.
     virtual platform::Form& Window() = 0;
 
-    // Puts the infinitive into the verb box, which selects, conjugates and draws it; the box is
-    // emptied first when it already holds that text, so the verb is drawn again all the same.
-    virtual void OpenVerb(std::u16string_view infinitive) = 0;
+    // Selects the lexicon verb in the verb box and conjugates and draws it in the given use (0
+    // plain, 1 pronominal), also when the box holds that verb already.
+    virtual void OpenVerb(std::int16_t verb, int pronominal) = 0;
 
     // Conjugates and draws the current verb again in the current use (after a search has used
     // the engine's tables for other verbs).

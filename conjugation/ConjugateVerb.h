@@ -14,6 +14,8 @@ void SelectAuxiliary();
 // whether a usage class has a pronominal use, and the auxiliary table and person code that the
 // class gives the verb in the current use.
 bool HasPronominalUse(int usageClass);
+// True when the verb of this usage class takes the "s'en" auxiliary table in its pronominal use.
+bool TakesSenAuxiliary(int usageClass, std::int16_t verb);
 void LoadAuxiliaryForClass(int usageClass, std::int16_t verb);
 void AttachStemAndReflexive();
 void AddPronounsAndCompounds();

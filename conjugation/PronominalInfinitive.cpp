@@ -1,6 +1,8 @@
-// The pronominal infinitive of the current verb.
+// The pronominal infinitive, named with the same pronoun the conjugation gives the verb.
 #include "conjugation/PronominalInfinitive.h"
 
+#include "conjugation/ConjugateVerb.h"
+#include "conjugation/Elision.h"
 #include "conjugation/EngineState.h"
 #include "lexicon/VerbLexicon.h"
 
@@ -9,22 +11,21 @@ namespace conjugation
 
 std::u16string PronominalInfinitive;
 
-std::u16string PronominalInfinitiveOf(std::u16string_view infinitive)
+std::u16string PronominalInfinitiveOf(std::int16_t verb)
 {
-    if (infinitive == u"aller")
-        return u"s'en aller";
-    // Only these letters take the elided pronoun; â, ê, ô, h and y keep "se ".
-    constexpr std::u16string_view ElidingLetters = u"aeéèiou";
-    const bool elides =
-        !infinitive.empty() && ElidingLetters.find(infinitive.front()) != std::u16string_view::npos;
-    std::u16string result(elides ? u"s'" : u"se ");
+    const std::u16string& infinitive = lexicon::InfinitiveOf(verb);
+    std::u16string result;
+    if (lexicon::IsVerb(verb) && TakesSenAuxiliary(lexicon::UsageClass(verb), verb))
+        result = u"s'en ";
+    else
+        result = ElidesBefore(infinitive, verb) ? u"s'" : u"se ";
     result.append(infinitive);
     return result;
 }
 
 void BuildPronominalInfinitive()
 {
-    PronominalInfinitive = PronominalInfinitiveOf(lexicon::InfinitiveOf(CurrentVerb));
+    PronominalInfinitive = PronominalInfinitiveOf(CurrentVerb);
 }
 
 } // namespace conjugation

@@ -1,10 +1,10 @@
-// The pronominal infinitive of a verb ("se laver", "s'habiller" is written "se habiller",
-// "s'en aller"): the caption of the pronominal display, the title of its English definition and
-// the heading of the printed sheet.
+// The pronominal infinitive of a verb ("se lever", "s'habiller", "s'en aller"): the caption of
+// the pronominal display, the title of its English definition and of the printed sheet, the
+// search's definition labels and the drill's card word.
 #pragma once
 
+#include <cstdint>
 #include <string>
-#include <string_view>
 
 namespace conjugation
 {
@@ -12,12 +12,13 @@ namespace conjugation
 // The current verb's pronominal infinitive, set by BuildPronominalInfinitive.
 extern std::u16string PronominalInfinitive;
 
-// "s'en aller" for "aller"; "s'" before a, e, é, è, i, o and u; "se " before anything else,
-// h, â, ê, ô and y included.
-std::u16string PronominalInfinitiveOf(std::u16string_view infinitive);
+// The infinitive after "s'en " for a verb that the engine conjugates with "s'en" (aller,
+// falloir), after "s'" where the engine elides the reflexive pronoun before it (a vowel or a
+// mute h), and after "se " otherwise (an aspirated h, y, a consonant). A verb index outside the
+// lexicon gives "se ".
+std::u16string PronominalInfinitiveOf(std::int16_t verb);
 
-// Sets PronominalInfinitive for CurrentVerb; a verb index outside the lexicon gives
-// the text for an empty infinitive.
+// Sets PronominalInfinitive for CurrentVerb.
 void BuildPronominalInfinitive();
 
 } // namespace conjugation

@@ -134,6 +134,13 @@ bool HasPronominalUse(int usageClass)
     }
 }
 
+bool TakesSenAuxiliary(int usageClass, std::int16_t verb)
+{
+    // aller is pronominal as "s'en aller", and falloir only as "il s'en faut".
+    return (usageClass == 5 && InfinitiveOf(verb) == u"falloir") ||
+           (usageClass == 6 && InfinitiveOf(verb) == u"aller");
+}
+
 void LoadAuxiliaryForClass(int usageClass, std::int16_t verb)
 {
     const bool pronominal = IsPronominal();
@@ -153,8 +160,7 @@ void LoadAuxiliaryForClass(int usageClass, std::int16_t verb)
         PersonCode() = 5;
         break;
     case 5:
-        // falloir is pronominal only as "il s'en faut".
-        if (pronominal && InfinitiveOf(verb) == u"falloir")
+        if (pronominal && TakesSenAuxiliary(usageClass, verb))
             SetAuxiliarySenAller();
         else
             SetAuxiliaryPronominalOrAvoir();
@@ -163,7 +169,7 @@ void LoadAuxiliaryForClass(int usageClass, std::int16_t verb)
     case 6:
         if (!pronominal)
             SetAuxiliaryEtre();
-        else if (InfinitiveOf(verb) == u"aller")
+        else if (TakesSenAuxiliary(usageClass, verb))
             SetAuxiliarySenAller();
         else
             SetAuxiliaryPronominal();

@@ -215,12 +215,14 @@ MainFrm::~MainFrm()
         common::SetConjugatorWindow(nullptr);
 }
 
-void MainFrm::OpenVerb(std::u16string_view infinitive)
+void MainFrm::OpenVerb(std::int16_t verb, int pronominal)
 {
-    const QString text = platform::ToQString(std::u16string(infinitive));
-    if (Combo1_->Text() == text)
-        Combo1_->SetText(QString());
-    Combo1_->SetText(text);
+    if (!lexicon::IsVerb(verb))
+        return;
+    conjugation::PronominalMode = pronominal;
+    // Selecting the entry puts the infinitive into the box and runs SelectListedVerb, also when
+    // the entry is selected already.
+    Combo1_->SetListIndex(verb - 1);
 }
 
 void MainFrm::RedrawCurrentVerb()

@@ -66,7 +66,7 @@ public:
 
     // What the search and print windows reach of the main window.
     platform::Form& Window() override { return *this; }
-    void OpenVerb(std::u16string_view infinitive) override;
+    void OpenVerb(std::int16_t verb, int pronominal) override;
     void RedrawCurrentVerb() override;
     platform::PictureBox& MeasuringSurface() override { return *Picture3_; }
     QPixmap PrintButtonPicture(int side) const override;

@@ -3,6 +3,7 @@
 #include "drill/CardFaces.h"
 
 #include "conjugation/EngineState.h"
+#include "conjugation/PronominalInfinitive.h"
 #include "drill/CardChoice.h"
 #include "drill/CardSetFile.h"
 #include "drill/CardWindowState.h"
@@ -254,15 +255,8 @@ std::u16string GetPronounPrefix()
 
 std::u16string GetPronominalInfinitive(int verb)
 {
-    const std::u16string& infinitive = lexicon::InfinitiveOf(verb);
-    // The two verbs whose pronominal use the drill conjugates with "s'en" ("je m'en vais",
-    // "il s'en faut") are named so, as their definitions name them.
-    if (infinitive == u"aller" || infinitive == u"falloir")
-        return u"s'en " + infinitive;
-    constexpr std::u16string_view Elided = u"aeéêioôuy";
-    if (!infinitive.empty() && Elided.find(infinitive.front()) != std::u16string_view::npos)
-        return u"s'" + infinitive;
-    return u"se " + infinitive;
+    return conjugation::PronominalInfinitiveOf(lexicon::IsVerb(verb) ? static_cast<std::int16_t>(verb)
+                                                                     : std::int16_t{0});
 }
 
 std::u16string MaskDefinition(int verb, int row)

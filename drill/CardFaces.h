@@ -25,8 +25,8 @@ std::u16string PronounPrefixOf(std::u16string_view form, int tense, int person);
 // The prefix of the current card.
 std::u16string GetPronounPrefix();
 
-// "s'" before a, e, é, ê, i, o, ô, u, y; "se " before anything else; "s'en aller" and
-// "s'en falloir".
+// The verb's pronominal infinitive as the engine names it (s'habiller, se hâter, s'en aller);
+// "se " for an index outside the lexicon.
 std::u16string GetPronominalInfinitive(int verb);
 
 // The definition in row 1 or 2 with every occurrence of the infinitive replaced by "...".

@@ -608,44 +608,34 @@ void Form7::OpenResultVerb(double x, double y)
         return;
     const auto row = static_cast<std::size_t>(std::floor(y / RowHeight)) + 1;
     const std::int16_t mode = SearchMode();
-    std::u16string verb;
+    std::int16_t verb = 0;
     int pronominal = 0;
     if (mode == InfinitiveSearch || mode == ConjugationSearch || mode == ConjugatedLikeSearch)
     {
         if (row > ResultRowCount() || !lexicon::IsVerb(ResultVerbs[row]))
             return;
-        verb = lexicon::InfinitiveOf(ResultVerbs[row]);
-        if (x > Picture1->TextWidth(platform::ToQString(verb)))
+        verb = ResultVerbs[row];
+        if (x > Picture1->TextWidth(platform::ToQString(lexicon::InfinitiveOf(verb))))
             return;
     }
     else if (mode == DefinitionSearch)
     {
-        if (row > DefinitionRowCount())
+        // Only the row's label is clickable; the row itself knows the verb and the use it names.
+        if (row > DefinitionRowCount() || x > Picture1->TextWidth(platform::ToQString(DefinitionVerbs[row])))
             return;
-        verb = DefinitionVerbs[row];
-        if (x > Picture1->TextWidth(platform::ToQString(verb)))
+        const DefinitionUse use = DefinitionUseOf(row);
+        if (!lexicon::IsVerb(use.Verb))
             return;
-        if (verb.starts_with(u"s'"))
-        {
-            verb.erase(0, 2);
-            pronominal = 1;
-        }
-        else if (verb.starts_with(u"se "))
-        {
-            verb.erase(0, 3);
-            pronominal = 1;
-        }
+        verb = use.Verb;
+        pronominal = use.Pronominal;
     }
     else
         return;
 
-    conjugation::PronominalMode = pronominal;
     common::ConjugatorWindow* main = common::TheConjugatorWindow();
     if (main == nullptr)
         return;
-    // The box is emptied first when it holds the verb already, so the verb is drawn afresh in
-    // the use just set.
-    main->OpenVerb(verb);
+    main->OpenVerb(verb, pronominal);
     hide();
     main->Window().show();
     main->Window().activateWindow();

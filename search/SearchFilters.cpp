@@ -58,15 +58,18 @@ void KeepDefinitionRows(const std::function<bool(std::u16string_view)>& keep)
 {
     std::vector<std::u16string> labels{u""};
     std::vector<std::u16string> texts{u""};
+    std::vector<DefinitionUse> uses{DefinitionUse{}};
     for (std::size_t row = 1; row <= DefinitionRowCount() && row < DefinitionTexts.size(); ++row)
     {
         if (!keep(DefinitionTexts[row]))
             continue;
         labels.push_back(std::move(DefinitionVerbs[row]));
         texts.push_back(std::move(DefinitionTexts[row]));
+        uses.push_back(DefinitionUseOf(row));
     }
     DefinitionVerbs = std::move(labels);
     DefinitionTexts = std::move(texts);
+    DefinitionUses = std::move(uses);
 }
 
 bool IsWordStart(char16_t before)

@@ -12,6 +12,7 @@ std::vector<std::uint8_t> ResultTenses{0};
 std::u16string ResultFormText;
 std::vector<std::u16string> DefinitionVerbs{u""};
 std::vector<std::u16string> DefinitionTexts{u""};
+std::vector<DefinitionUse> DefinitionUses{DefinitionUse{}};
 
 namespace
 {
@@ -26,6 +27,11 @@ std::u16string_view ResultForm(std::size_t row)
     if (static_cast<std::size_t>(form.Start) + form.Length > ResultFormText.size())
         return {};
     return std::u16string_view(ResultFormText).substr(form.Start, form.Length);
+}
+
+DefinitionUse DefinitionUseOf(std::size_t row)
+{
+    return row < DefinitionUses.size() ? DefinitionUses[row] : DefinitionUse{};
 }
 
 const std::u16string& HeadingText(std::uint8_t heading)
@@ -72,6 +78,7 @@ void ClearSearchResults()
     ResultFormText.clear();
     DefinitionVerbs.assign(1, std::u16string());
     DefinitionTexts.assign(1, std::u16string());
+    DefinitionUses.assign(1, DefinitionUse{});
 }
 
 } // namespace search

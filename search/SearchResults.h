@@ -36,10 +36,21 @@ extern std::vector<std::int16_t> ResultVerbs;
 extern std::vector<FormText> ResultForms;
 extern std::vector<std::uint8_t> ResultTenses;
 extern std::u16string ResultFormText;
-// Code 2: the verb label ("s'" or "se " before the infinitive for a pronominal definition)
-// and the whole definition of each row; element 0 holds "".
+// Code 2: the verb label (the pronominal infinitive for a pronominal definition) and the whole
+// definition of each row; element 0 holds "".
 extern std::vector<std::u16string> DefinitionVerbs;
 extern std::vector<std::u16string> DefinitionTexts;
+
+// The verb and the use a definition row names, which a click on the row opens.
+struct DefinitionUse
+{
+    std::int16_t Verb = 0;
+    int Pronominal = 0;
+};
+// Code 2, parallel to DefinitionVerbs; element 0 holds no verb.
+extern std::vector<DefinitionUse> DefinitionUses;
+// The use of a definition row; no verb outside the rows.
+DefinitionUse DefinitionUseOf(std::size_t row);
 
 inline std::int16_t SearchMode()
 {

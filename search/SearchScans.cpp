@@ -7,6 +7,7 @@
 #include "conjugation/Elision.h"
 #include "conjugation/EngineGuards.h"
 #include "conjugation/EngineState.h"
+#include "conjugation/PronominalInfinitive.h"
 #include "conjugation/TextBuffers.h"
 #include "lexicon/VerbLexicon.h"
 #include "search/SearchConjugation.h"
@@ -128,12 +129,6 @@ bool StopBefore(int verb, ScanCallbacks& callbacks)
     return callbacks.ShouldStop(verb * 100 / lexicon::VerbCount);
 }
 
-bool StartsWithLabelVowel(const std::u16string& infinitive)
-{
-    return !infinitive.empty() &&
-           std::u16string_view(u"aeéèôiou").find(infinitive.front()) != std::u16string_view::npos;
-}
-
 } // namespace
 
 void SearchInfinitives(std::u16string_view pattern)
@@ -191,21 +186,25 @@ void SearchEnglish(std::u16string_view pattern, ScanCallbacks& callbacks)
     callbacks.StartLongScan();
     std::vector<std::u16string> labels{u""};
     std::vector<std::u16string> texts{u""};
+    std::vector<DefinitionUse> uses{DefinitionUse{}};
     for (int verb = 1; verb <= lexicon::VerbCount; ++verb)
     {
         if (StopBefore(verb, callbacks))
             break;
+        const auto index = static_cast<std::int16_t>(verb);
         const std::u16string& plain = lexicon::Definitions[1][verb];
         const std::u16string& pronominal = lexicon::Definitions[2][verb];
         if (Contains(plain, noted))
         {
             labels.push_back(lexicon::Infinitives[verb]);
             texts.push_back(plain);
+            uses.push_back({index, 0});
         }
         if (Contains(pronominal, noted))
         {
-            labels.push_back(PronominalLabel(lexicon::Infinitives[verb]));
+            labels.push_back(conjugation::PronominalInfinitiveOf(index));
             texts.push_back(pronominal);
+            uses.push_back({index, 1});
         }
     }
     callbacks.EndLongScan();
@@ -214,6 +213,7 @@ void SearchEnglish(std::u16string_view pattern, ScanCallbacks& callbacks)
     const bool found = labels.size() > 1;
     DefinitionVerbs = std::move(labels);
     DefinitionTexts = std::move(texts);
+    DefinitionUses = std::move(uses);
     ResultVerbs = {code, static_cast<std::int16_t>(found ? -1 : 0)};
 }
 
@@ -267,11 +267,6 @@ std::uint8_t HeadingOfSlot(int slot)
 const std::u16string& getconj(int slot)
 {
     return common::TenseNames[HeadingOfSlot(slot)];
-}
-
-std::u16string PronominalLabel(const std::u16string& infinitive)
-{
-    return (StartsWithLabelVowel(infinitive) ? u"s'" : u"se ") + infinitive;
 }
 
 } // namespace search

@@ -37,8 +37,8 @@ void SearchInfinitives(std::u16string_view pattern);
 void SearchConjugations(std::u16string_view pattern, ScanCallbacks& callbacks);
 // As SearchConjugations with whole-form equality, a model pre-filter and no callbacks.
 void SearchConjExact(std::u16string_view pattern);
-// Plain and pronominal definitions that contain the pattern; DefinitionVerbs and
-// DefinitionTexts, and ResultVerbs = (element 0 kept, found).
+// Plain and pronominal definitions that contain the pattern; DefinitionVerbs, DefinitionTexts
+// and DefinitionUses, and ResultVerbs = (element 0 kept, found).
 void SearchEnglish(std::u16string_view pattern, ScanCallbacks& callbacks);
 // Every verb of the model of the verb whose infinitive is the pattern; false when no
 // infinitive is the pattern (the result is then "nothing found").
@@ -54,8 +54,5 @@ const std::u16string& AddSearchSubs(int slot, std::int16_t verb);
 std::uint8_t HeadingOfSlot(int slot);
 // The heading text of a slot; "" for a slot that has none.
 const std::u16string& getconj(int slot);
-
-// The label of a pronominal definition row: "s'" or "se " before the infinitive.
-std::u16string PronominalLabel(const std::u16string& infinitive);
 
 } // namespace search

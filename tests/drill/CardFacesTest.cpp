@@ -132,10 +132,15 @@ TEST_F(CardFacesTest, GetPronominalInfinitive)
         const char16_t* text;
     };
     const Case cases[] = {
-        {u"abaisser", u"s'abaisser"},  {u"écrier", u"s'écrier"}, {u"ôter", u"s'ôter"},
-        {u"habiller", u"se habiller"}, {u"lever", u"se lever"},
+        {u"abaisser", u"s'abaisser"},
+        {u"écrier", u"s'écrier"},
+        {u"ôter", u"s'ôter"},
+        {u"habiller", u"s'habiller"},
+        {u"hâter", u"se hâter"},
+        {u"lever", u"se lever"},
         // Conjugated with "s'en" ("je m'en vais", "il s'en faut"), as their definitions name them.
-        {u"aller", u"s'en aller"}, {u"falloir", u"s'en falloir"},
+        {u"aller", u"s'en aller"},
+        {u"falloir", u"s'en falloir"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Utf8(GetPronominalInfinitive(FindVerb(c.verb))), Utf8(c.text));
@@ -374,6 +379,25 @@ TEST_F(CardFacesTest, DefinitionCards)
     CardWindow.Answer = u"s'abaisser";
     RevealCard();
     EXPECT_EQ(GetStat(abaisser, 17, 6, RightAnswers), 2);
+}
+
+TEST_F(CardFacesTest, AReverseDefinitionCardExpectsThePronominalInfinitiveItsFormsUse)
+{
+    UseCardSet({u"habiller"}, {});
+    const int habiller = FindVerb(u"habiller");
+    ShowCard(1, 1, DefinitionPerson, ReverseDirection, 1);
+    ASSERT_EQ(Utf8(GetConjugatedForm(habiller, 1, 1)), "je m'habille");
+    CardWindow.Answer = u"s'habiller";
+    RevealCard();
+    EXPECT_EQ(GetStat(habiller, DefinitionTenseSlot, 6, RightAnswers), 1);
+
+    ShowCard(1, 1, DefinitionPerson, ReverseDirection, 1);
+    CardWindow.Answer = u"se habiller";
+    RevealCard();
+    ASSERT_EQ(CardWindow.BackPrints.size(), 1u);
+    EXPECT_EQ(Utf8(CardWindow.BackPrints[0].Text), "s'habiller");
+    GradeAnswerWrong();
+    EXPECT_EQ(GetStat(habiller, DefinitionTenseSlot, 6, WrongAnswers), 1);
 }
 
 TEST_F(CardFacesTest, AReverseCardListsEveryTenseOfTheSetWithTheSameForm)

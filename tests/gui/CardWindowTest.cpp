@@ -70,6 +70,30 @@ TEST(CardWindowTest, EnterAfterAWrongAnswerChecksTheCorrectedOneAgain)
     EXPECT_EQ(Text(window, "BackCardLabel"), QStringLiteral("tu "));
 }
 
+TEST(CardWindowTest, AReverseDefinitionCardTakesThePronominalInfinitiveItsFormsUse)
+{
+    drill::Form1& window = FreshCardWindow();
+    UseCardSet({u"habiller"}, {}, true);
+    drill::CardSet.RandomDirection = -1;
+    drill::RandomOrder = true;
+    drill::SetRandomSource([] { return 0.6; }); // the pronominal use, the reverse direction
+    drill::ResetSession();
+    drill::UpdateStatusBar(0);
+    drill::ShowNextCard();
+    window.ShowCardState();
+    ASSERT_EQ(Text(window, "Label2"), QStringLiteral("Quel est le verbe de la définition d'anglais:"));
+    ASSERT_EQ(conjugation::PronominalMode, 1);
+    const int habiller = FindVerb(u"habiller");
+
+    Answer(window, QStringLiteral("s'habiller"));
+    EXPECT_EQ(drill::GetStat(habiller, drill::DefinitionTenseSlot, 6, drill::RightAnswers), 1);
+    EXPECT_EQ(Text(window, "Text4"), QStringLiteral("Correct: 100%"));
+
+    Answer(window, QStringLiteral("se habiller"));
+    EXPECT_TRUE(Drawn(window, "BackCard").contains(QStringLiteral("s'habiller")));
+    EXPECT_TRUE(Shown(window, "Command2")) << "a wrong answer is graded";
+}
+
 TEST(CardWindowTest, PassingTheLastCardEndsTheSessionAndStartBeginsAnother)
 {
     drill::Form1& window = FreshCardWindow();

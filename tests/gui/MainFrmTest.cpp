@@ -248,6 +248,17 @@ TEST_F(MainFrmTest, EnglishDefinitionCommandShowsTheDefinitionOrSaysThereIsNone)
     ASSERT_EQ(platform::script::Messages().size(), 2u);
     EXPECT_EQ(platform::script::Messages()[1].text, lexicon::Definitions[2][aller]);
     EXPECT_EQ(platform::script::Messages()[1].title, u"English Definition of: s'en aller");
+
+    // The pronominal use stays on from verb to verb; a mute h elides, an aspirated one does not.
+    for (const std::u16string& infinitive : {std::u16string(u"habiller"), std::u16string(u"hâter")})
+    {
+        PickFromList(FindVerb(infinitive));
+        ASSERT_EQ(conjugation::PronominalMode, 1);
+        Command(*window, "mnuenglishdefinition").trigger();
+    }
+    ASSERT_EQ(platform::script::Messages().size(), 4u);
+    EXPECT_EQ(platform::script::Messages()[2].title, u"English Definition of: s'habiller");
+    EXPECT_EQ(platform::script::Messages()[3].title, u"English Definition of: se hâter");
 }
 
 TEST_F(MainFrmTest, MenuShortcutsWorkWhileTheVerbBoxHasTheFocus)

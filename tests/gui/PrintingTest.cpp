@@ -318,6 +318,22 @@ TEST_F(PrintingTest, ThePreviewTakesTheMainWindowsPlaceAndGivesItBack)
     EXPECT_EQ(window->windowTitle(), QStringLiteral("LAVER"));
 }
 
+TEST_F(PrintingTest, ThePreviewOfAPronominalVerbIsTitledWithItsPronominalInfinitive)
+{
+    conjugation::PronominalMode = 1;
+    for (const auto& [infinitive, title] :
+         {std::pair<std::u16string_view, std::u16string_view>{u"habiller", u"S'HABILLER"},
+          {u"hâter", u"SE HÂTER"}})
+    {
+        Pick(infinitive);
+        ASSERT_EQ(conjugation::PronominalMode, 1);
+        InPreview([&](printing::PrinterFrm& preview) {
+            EXPECT_EQ(lexicontest::Utf8(DrawnTexts(Page(preview)).front()), lexicontest::Utf8(title));
+        });
+    }
+    conjugation::PronominalMode = 0;
+}
+
 TEST_F(PrintingTest, ThePreviewsMenusHoldTheirCommandsAndReachThem)
 {
     InPreview([&](printing::PrinterFrm& preview) {

@@ -477,18 +477,52 @@ TEST_F(SearchWindowsTest, AClickOnAVerbOpensItInTheMainWindow)
     EXPECT_EQ(conjugation::SimpleForms[1], u"je lave");
 }
 
-TEST_F(SearchWindowsTest, APronominalDefinitionRowOpensThePronominalUse)
+TEST_F(SearchWindowsTest, ADefinitionRowOpensTheVerbInTheUseItsLabelNames)
 {
+    struct Case
+    {
+        QString pattern;
+        std::u16string label;
+        std::u16string infinitive;
+        int pronominal;
+        std::u16string firstForm;
+        QString caption;
+    };
+    const Case cases[] = {
+        {QStringLiteral("to sit down"), u"s'asseoir", u"asseoir", 1, u"je m'assieds",
+         QStringLiteral("S'ASSEOIR")},
+        {QStringLiteral("to get dressed"), u"s'habiller", u"habiller", 1, u"je m'habille",
+         QStringLiteral("S'HABILLER")},
+        {QStringLiteral("to dress"), u"habiller", u"habiller", 0, u"j'habille", QStringLiteral("HABILLER")},
+        {QStringLiteral("to make haste"), u"se hâter", u"hâter", 1, u"je me hâte",
+         QStringLiteral("SE HÂTER")},
+        {QStringLiteral("to go away"), u"s'en aller", u"aller", 1, u"je m'en vais",
+         QStringLiteral("S'EN ALLER")},
+    };
     QTest::mouseClick(&Option(3), Qt::LeftButton);
-    Search(QStringLiteral("to sit down"));
-    std::size_t row = 1;
-    while (row <= search::DefinitionRowCount() && search::DefinitionVerbs[row] != u"s'asseoir")
-        ++row;
-    ASSERT_LE(row, search::DefinitionRowCount());
-    Results().OpenResultVerb(30, (row - 0.5) * Results().RowHeight);
-    EXPECT_EQ(conjugation::CurrentVerb, FindVerb(u"asseoir"));
-    EXPECT_EQ(conjugation::PronominalMode, 1);
-    EXPECT_NE(conjugation::SimpleForms[1].find(u"m'assieds"), std::u16string::npos);
+    for (const Case& c : cases)
+    {
+        Search(c.pattern);
+        std::size_t row = 1;
+        while (row <= search::DefinitionRowCount() && search::DefinitionVerbs[row] != c.label)
+            ++row;
+        ASSERT_LE(row, search::DefinitionRowCount()) << lexicontest::Utf8(c.label);
+        const double y = (row - 0.5) * Results().RowHeight;
+
+        // Right of the label nothing opens.
+        conjugation::PronominalMode = 1 - c.pronominal;
+        Results().OpenResultVerb(Results().List().TextWidth(platform::ToQString(c.label)) + 30, y);
+        EXPECT_EQ(conjugation::PronominalMode, 1 - c.pronominal) << lexicontest::Utf8(c.label);
+
+        Results().OpenResultVerb(30, y);
+        EXPECT_EQ(conjugation::CurrentVerb, FindVerb(c.infinitive)) << lexicontest::Utf8(c.label);
+        EXPECT_EQ(conjugation::PronominalMode, c.pronominal) << lexicontest::Utf8(c.label);
+        EXPECT_EQ(lexicontest::Utf8(conjugation::SimpleForms[1]), lexicontest::Utf8(c.firstForm));
+        EXPECT_EQ(window->windowTitle(), c.caption);
+        EXPECT_EQ(window->Combo1().Text(), platform::ToQString(c.infinitive));
+        EXPECT_FALSE(Results().isVisible());
+    }
+    conjugation::PronominalMode = 0;
 }
 
 TEST_F(SearchWindowsTest, TheColoursDialogRedrawsOnOkAndPutsBothBackOnCancel)

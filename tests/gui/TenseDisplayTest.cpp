@@ -255,10 +255,9 @@ TEST_F(TenseDisplayTest, CaptionIsTheInfinitiveInCapitals)
         int pronominal;
         const char* caption;
     } const cases[] = {
-        {u"écouter", 0, "ÉCOUTER"},
-        {u"écouter", 1, "S'ÉCOUTER"},
-        {u"aller", 1, "S'EN ALLER"},
-        {u"habiller", 1, "SE HABILLER"},
+        {u"écouter", 0, "ÉCOUTER"},      {u"écouter", 1, "S'ÉCOUTER"},   {u"aller", 1, "S'EN ALLER"},
+        {u"falloir", 1, "S'EN FALLOIR"}, {u"habiller", 1, "S'HABILLER"}, {u"ôter", 1, "S'ÔTER"},
+        {u"hâter", 1, "SE HÂTER"},       {u"habiller", 0, "HABILLER"},
     };
     for (const auto& c : cases)
     {

@@ -45,7 +45,7 @@ TEST_F(VerbBoxTest, SavedVerbOutsideThePrefixRowsIsHighlightedInTheList)
 TEST_F(VerbBoxTest, WheelOverTheClosedBoxKeepsTheVerb)
 {
     const int chanter = FindVerb(u"chanter");
-    window->OpenVerb(u"chanter");
+    window->OpenVerb(static_cast<std::int16_t>(chanter), 0);
     ASSERT_EQ(conjugation::CurrentVerb, chanter);
     for (int delta : {-120, 120, -360})
     {

@@ -181,8 +181,9 @@ TEST(VerbSheetTest, TheTitleIsTheInfinitiveInCapitalsAndPronominalWhenShownSo)
         int pronominal;
         std::u16string title;
     } const cases[] = {
-        {u"parler", 0, u"PARLER"},    {u"laver", 1, u"SE LAVER"}, {u"écrier", 1, u"S'ÉCRIER"},
-        {u"aller", 1, u"S'EN ALLER"}, {u"gésir", 0, u"GÉSIR"},    {u"céder", 0, u"CÉDER"},
+        {u"parler", 0, u"PARLER"},       {u"laver", 1, u"SE LAVER"}, {u"écrier", 1, u"S'ÉCRIER"},
+        {u"aller", 1, u"S'EN ALLER"},    {u"gésir", 0, u"GÉSIR"},    {u"céder", 0, u"CÉDER"},
+        {u"habiller", 1, u"S'HABILLER"}, {u"hâter", 1, u"SE HÂTER"}, {u"falloir", 1, u"S'EN FALLOIR"},
     };
     for (const Case& c : cases)
     {

@@ -104,6 +104,28 @@ TEST_F(SearchFiltersTest, DefinitionFiltersTestTheDefinitionOnly)
     EXPECT_EQ(search::DefinitionTexts, (std::vector<std::u16string>{u"", u"to wash"}));
 }
 
+TEST_F(SearchFiltersTest, AKeptDefinitionRowKeepsTheVerbAndTheUseItOpens)
+{
+    const std::int16_t laver = FindVerb(u"laver");
+    const std::int16_t lever = FindVerb(u"lever");
+    SetDefinitions({u"se laver", u"laver", u"se lever"}, {u"to wash oneself", u"to wash", u"to get up"});
+    search::DefinitionUses = {{}, {laver, 1}, {laver, 0}, {lever, 1}};
+    search::ReCheckEnglishSearch(u"to", u"wash");
+    ASSERT_EQ(search::DefinitionVerbs, (std::vector<std::u16string>{u"", u"se lever"}));
+    ASSERT_EQ(search::DefinitionUses.size(), 2u);
+    EXPECT_EQ(search::DefinitionUses[1].Verb, lever);
+    EXPECT_EQ(search::DefinitionUses[1].Pronominal, 1);
+
+    SetDefinitions({u"se laver", u"laver", u"se lever"}, {u"to wash oneself", u"to wash", u"to get up"});
+    search::DefinitionUses = {{}, {laver, 1}, {laver, 0}, {lever, 1}};
+    search::ExactEnglishSearch(u"wash", u"");
+    ASSERT_EQ(search::DefinitionVerbs, (std::vector<std::u16string>{u"", u"se laver", u"laver"}));
+    ASSERT_EQ(search::DefinitionUses.size(), 3u);
+    EXPECT_EQ(search::DefinitionUses[1].Pronominal, 1);
+    EXPECT_EQ(search::DefinitionUses[2].Verb, laver);
+    EXPECT_EQ(search::DefinitionUses[2].Pronominal, 0);
+}
+
 TEST_F(SearchFiltersTest, AWordStandsWhereItsFirstOccurrenceIsDelimited)
 {
     struct Case

@@ -315,16 +315,53 @@ TEST_F(SearchScansTest, DefinitionRowsAreLabelledByTheirUse)
     search::SearchEnglish(u"no definition says this", quiet);
     EXPECT_EQ(search::ResultVerbs, (std::vector<std::int16_t>{7, 0}));
     EXPECT_EQ(search::DefinitionVerbs.size(), 1u);
+}
 
+TEST_F(SearchScansTest, EachDefinitionRowKnowsTheVerbAndTheUseItShows)
+{
+    search::SearchEnglish(u"to", quiet);
+    ASSERT_EQ(search::DefinitionUses.size(), search::DefinitionVerbs.size());
+    ASSERT_GT(search::DefinitionRowCount(), 100u);
+    for (std::size_t row = 1; row <= search::DefinitionRowCount(); ++row)
+    {
+        const search::DefinitionUse use = search::DefinitionUseOf(row);
+        ASSERT_TRUE(lexicon::IsVerb(use.Verb)) << row;
+        EXPECT_EQ(search::DefinitionTexts[row], lexicon::Definitions[use.Pronominal + 1][use.Verb]) << row;
+        if (use.Pronominal == 0)
+        {
+            EXPECT_EQ(search::DefinitionVerbs[row], lexicon::Infinitives[use.Verb]) << row;
+        }
+    }
+}
+
+TEST_F(SearchScansTest, APronominalDefinitionIsLabelledWithThePronominalInfinitive)
+{
+    // A verb for each first letter that has a pronominal definition, a vowel, a mute and an
+    // aspirated h, and aller with its "s'en".
     struct Case
     {
         const char16_t* infinitive;
         const char16_t* label;
     };
-    for (const Case& c :
-         {Case{u"ôter", u"s'ôter"}, Case{u"écrier", u"s'écrier"}, Case{u"asseoir", u"s'asseoir"},
-          Case{u"habiller", u"se habiller"}, Case{u"laver", u"se laver"}, Case{u"âgir", u"se âgir"}})
-        EXPECT_EQ(search::PronominalLabel(c.infinitive), c.label);
+    const Case cases[] = {
+        {u"abaisser", u"s'abaisser"}, {u"effacer", u"s'effacer"},   {u"écarter", u"s'écarter"},
+        {u"imaginer", u"s'imaginer"}, {u"obliger", u"s'obliger"},   {u"ôter", u"s'ôter"},
+        {u"unir", u"s'unir"},         {u"habiller", u"s'habiller"}, {u"habituer", u"s'habituer"},
+        {u"hâter", u"se hâter"},      {u"heurter", u"se heurter"},  {u"laver", u"se laver"},
+        {u"aller", u"s'en aller"},
+    };
+    for (const Case& c : cases)
+    {
+        const std::int16_t verb = FindVerb(c.infinitive);
+        ASSERT_FALSE(lexicon::Definitions[2][verb].empty()) << Utf8(c.infinitive);
+        search::SearchEnglish(lexicon::Definitions[2][verb], quiet);
+        std::size_t row = 1;
+        while (row <= search::DefinitionRowCount() &&
+               (search::DefinitionUseOf(row).Verb != verb || search::DefinitionUseOf(row).Pronominal != 1))
+            ++row;
+        ASSERT_LE(row, search::DefinitionRowCount()) << Utf8(c.infinitive);
+        EXPECT_EQ(Utf8(search::DefinitionVerbs[row]), Utf8(c.label));
+    }
 }
 
 // Progress before every tenth verb, ending at the last multiple of ten, and stopping when the
