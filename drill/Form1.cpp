@@ -9,7 +9,6 @@
 #include "common/ProgramIcon.h"
 #include "common/ResourceStrings.h"
 #include "drill/CardChoice.h"
-#include "drill/CardFaces.h"
 #include "drill/CardSetFile.h"
 #include "drill/DrillFiles.h"
 #include "drill/DrillOptions.h"
@@ -209,8 +208,9 @@ void Form1::BuildControls(QWidget* body)
                                                "background: white; }"));
     BackCardText->setFont(CardFont());
     platform::PlaceTwips(BackCardText, 750, 810, AnswerBoxWidth, AnswerBoxHeight);
-    // Enter checks the answer, whatever the card's state; the text stays in the box.
-    connect(BackCardText, &QLineEdit::returnPressed, this, [this] { RunCore([] { RevealCard(); }); });
+    // Enter checks the answer again whatever the card's state, while a card is asked; the text
+    // stays in the box.
+    connect(BackCardText, &QLineEdit::returnPressed, this, [this] { RunCore([] { CheckTypedAnswer(); }); });
     // The menu's shortcuts must reach the menu while the answer box has the focus.
     BackCardText->installEventFilter(this);
 

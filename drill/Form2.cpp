@@ -4,7 +4,6 @@
 #include "common/FormPlacement.h"
 #include "common/HelpCalls.h"
 #include "drill/CardChoice.h"
-#include "drill/CardFaces.h"
 #include "drill/CardSetFile.h"
 #include "drill/CardWindowState.h"
 #include "drill/DialogBackground.h"

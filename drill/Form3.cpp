@@ -4,7 +4,6 @@
 
 #include "common/HelpCalls.h"
 #include "drill/CardChoice.h"
-#include "drill/CardFaces.h"
 #include "drill/CardSetFile.h"
 #include "drill/DrillFiles.h"
 #include "drill/DrillHelpMenu.h"
