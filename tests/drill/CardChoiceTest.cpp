@@ -7,6 +7,7 @@
 
 #include "CardTestSupport.h"
 
+#include <algorithm>
 #include <map>
 
 using namespace drill;
@@ -174,6 +175,92 @@ TEST_F(CardChoiceTest, ThePassEndsWithTheRetiredMessageOnlyWhenEveryCardIsRetire
     ShowNextCard();
     EXPECT_TRUE(window.Messages.empty());
     EXPECT_EQ(ShownCode(), 10107);
+}
+
+// agir, pouvoir and suffire have all six persons in their plain use and only the third in their
+// pronominal one ("il s'agit", "ça se peut"); both uses share the counters. Cards retired in the
+// pronominal use only leave the plain use's other persons live, whichever use is drawn.
+TEST_F(CardChoiceTest, CardsRetiredInOneUseLeaveTheOtherUsesCardsLive)
+{
+    CorrectStreakLimit = 1;
+    for (const char16_t* infinitive : {u"agir", u"pouvoir", u"suffire"})
+        for (const bool randomOrder : {false, true})
+        {
+            const std::string what = Utf8(infinitive) + (randomOrder ? ", random" : ", fixed");
+            ClearAllStats();
+            window.Messages.clear();
+            RandomOrder = randomOrder;
+            UseCardSet({infinitive}, {1, 9});
+            const int verb = FindVerb(infinitive);
+            // The pronominal use: the third person of each tense only.
+            conjugation::PronominalMode = 1;
+            for (const int tense : {1, 9})
+                for (int person = 1; person <= 6; ++person)
+                    if (!GetConjugatedForm(verb, tense, person).empty())
+                    {
+                        EXPECT_EQ(person, 3) << what;
+                        SetStat(verb, tense, person, RightInARow, CorrectStreakLimit);
+                    }
+            for (const int use : {0, 1})
+            {
+                conjugation::PronominalMode = use;
+                EXPECT_FALSE(EveryCardRetired()) << what << ", use " << use;
+            }
+
+            // Every number 0.6 draws the pronominal use, and person 4 in random order.
+            SetRandomSource([] { return 0.6; });
+            ResetSession();
+            ShowNextCard();
+            ASSERT_TRUE(window.Messages.empty()) << what;
+            EXPECT_EQ(HistoryPronominal[1], 0) << what << ": asked in the plain use";
+            std::vector<std::int32_t> codes = GradeUntilTheEnd(true);
+            std::sort(codes.begin(), codes.end());
+            const std::vector<std::int32_t> expected{10101, 10102, 10104, 10105, 10106,
+                                                     10201, 10202, 10204, 10205, 10206};
+            EXPECT_EQ(codes, expected) << what;
+
+            // Now every card is retired, in both uses.
+            EXPECT_TRUE(EveryCardRetired()) << what;
+            window.Messages.clear();
+            ResetSession();
+            ShowNextCard();
+            EXPECT_EQ(OnlyMessage(), SessionEndText(1)) << what;
+        }
+}
+
+// With the limit on, the fixed order walks past every retired verb: in a set of 300 verbs whose
+// first 250 are retired the last 50 are asked, and only a whole pass without a card ends it.
+TEST_F(CardChoiceTest, FixedOrderOverALargeSetAsksTheVerbsAfterTheRetiredOnes)
+{
+    RandomOrder = false;
+    ShowAllCards = false;
+    CardsPerSession = 1000;
+    CorrectStreakLimit = 1;
+    const int model = lexicon::ConjugationModel(FindVerb(u"parler"));
+    CardSetRecord set;
+    for (int verb = 1; verb <= lexicon::VerbCount && set.GroupVerbs.size() <= 300; ++verb)
+        if (lexicon::ConjugationModel(verb) == model)
+            set.GroupVerbs.push_back(static_cast<std::int16_t>(verb));
+    ASSERT_EQ(set.GroupVerbs.size(), 301u);
+    set.GroupVerbCount = 300;
+    set.GroupTenses.push_back(16); // one card a verb: the participe passé
+    set.GroupTenseCount = 1;
+    set.AskTenses = true;
+    set.AskDefinitions = false;
+    CardSet = set;
+    for (int pos = 1; pos <= 250; ++pos)
+        SetStat(set.GroupVerbs[pos], 16, ParticiplePerson, RightInARow, 1);
+
+    ResetSession();
+    ShowNextCard();
+    ASSERT_TRUE(window.Messages.empty()) << Utf8(OnlyMessage());
+    std::vector<std::int32_t> expected;
+    for (int pos = 251; pos <= 300; ++pos)
+        expected.push_back(CardCode(pos, 1, ParticiplePerson, ForwardDirection));
+    EXPECT_EQ(GradeUntilTheEnd(true, 400), expected);
+    // Past the last verb the pass starts again, finds nothing and gives up.
+    EXPECT_EQ(OnlyMessage(), SessionEndText(1));
+    EXPECT_EQ(CardWindow.MainButtonCaption, u"Start");
 }
 
 TEST_F(CardChoiceTest, RandomOrderSkipsRetiredCardsAndEndsWhenAllAre)
