@@ -10,6 +10,7 @@
 #include "common/ResourceStrings.h"
 #include "drill/CardChoice.h"
 #include "drill/CardSetFile.h"
+#include "drill/CardSetPaths.h"
 #include "drill/DrillFiles.h"
 #include "drill/DrillOptions.h"
 #include "drill/Form2.h"
@@ -113,16 +114,6 @@ void MoveTo(QWidget* control, double left, double top)
 }
 
 } // namespace
-
-bool AcceptCardSetPath(const std::u16string& path)
-{
-    if (path.find_first_of(u"\r\n") == std::u16string::npos)
-        return true;
-    platform::MessageBox(u"Memorel cannot use a file whose name holds a line break. Please choose "
-                         u"another name.",
-                         u"Memorel", platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
-    return false;
-}
 
 Form1::Form1()
     : programFolder_(QCoreApplication::applicationDirPath().toStdU16String()),
