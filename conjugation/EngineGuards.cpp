@@ -1,4 +1,4 @@
-// Guards for the engine's inputs and the search flag.
+// Guards for the engine's inputs, the search flag and the choice buttons' target.
 #include "conjugation/EngineGuards.h"
 
 #include "conjugation/EngineState.h"
@@ -36,6 +36,15 @@ ScopedSearchRunning::ScopedSearchRunning() : saved_(SearchRunning)
 ScopedSearchRunning::~ScopedSearchRunning()
 {
     SearchRunning = saved_;
+}
+
+ScopedChoiceButtonTarget::ScopedChoiceButtonTarget() : saved_(ChoiceButtonTarget)
+{
+}
+
+ScopedChoiceButtonTarget::~ScopedChoiceButtonTarget()
+{
+    ChoiceButtonTarget = saved_;
 }
 
 } // namespace conjugation

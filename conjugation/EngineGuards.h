@@ -38,4 +38,18 @@ private:
     std::int16_t saved_;
 };
 
+// Notes ChoiceButtonTarget and puts it back: a model procedure run outside the main window
+// (the drill's) may set it, and the main window's choice buttons must not read that.
+class ScopedChoiceButtonTarget
+{
+public:
+    ScopedChoiceButtonTarget();
+    ~ScopedChoiceButtonTarget();
+    ScopedChoiceButtonTarget(const ScopedChoiceButtonTarget&) = delete;
+    ScopedChoiceButtonTarget& operator=(const ScopedChoiceButtonTarget&) = delete;
+
+private:
+    std::int16_t saved_;
+};
+
 } // namespace conjugation

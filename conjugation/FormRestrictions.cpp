@@ -1,5 +1,7 @@
 // Missing forms: the two defective verbs marked by name, and the step that turns the person
 // code and the missing-tense flags into blank cells, "N'existe pas" and "ça".
+#include "conjugation/FormRestrictions.h"
+
 #include "conjugation/ConjugateVerb.h"
 #include "conjugation/EngineState.h"
 #include "conjugation/ModelSupport.h"
@@ -21,19 +23,6 @@ namespace
 
 constexpr std::u16string_view DoesNotExist = u"N'existe pas";
 
-void BlankPersons(std::span<std::u16string> table, std::initializer_list<int> persons)
-{
-    for (int block = Present; block <= Conditional; ++block)
-        for (int person : persons)
-            table[Cell(block, person)].clear();
-}
-
-void BlankPersonsInEveryBlock(std::initializer_list<int> persons)
-{
-    BlankPersons(SimpleForms, persons);
-    BlankPersons(CompoundForms, persons);
-}
-
 void BlankCells(std::array<std::u16string, 51>& table, std::initializer_list<int> cells)
 {
     for (int cell : cells)
@@ -43,11 +32,20 @@ void BlankCells(std::array<std::u16string, 51>& table, std::initializer_list<int
 // "il boume" becomes "ça boume"; in the subjunctive "qu'il boume" becomes "que ça boume".
 void ReplaceSubjectByCa(std::u16string& cell)
 {
+    if (cell.empty())
+        return;
     // Edited in place, so the cell keeps its buffer.
     if (std::u16string_view(cell).starts_with(u"qu'il "))
         ReplaceStart(cell, 6, u"que ça ");
     else
         ReplaceStart(cell, 3, u"ça ");
+}
+
+void BlankPersons(std::span<std::u16string> table, std::initializer_list<int> persons)
+{
+    for (int block = Present; block <= Conditional; ++block)
+        for (int person : persons)
+            table[Cell(block, person)].clear();
 }
 
 void BlankParticiplesOfModel62(int model)
@@ -61,12 +59,32 @@ void BlankParticiplesOfModel62(int model)
 // Blanks the six cells of a tense block and writes "N'existe pas" into its person-3 cell.
 void MarkBlockMissing(std::span<std::u16string> table, int block)
 {
-    for (int person = 1; person <= 6; ++person)
-        table[Cell(block, person)].clear();
+    BlankBlock(table, block);
     table[Cell(block, 3)].assign(DoesNotExist);
 }
 
 } // namespace
+
+void BlankPersonsInEveryBlock(std::initializer_list<int> persons)
+{
+    BlankPersons(SimpleForms, persons);
+    BlankPersons(CompoundForms, persons);
+}
+
+void BlankBlock(std::span<std::u16string> table, int block)
+{
+    for (int person = 1; person <= 6; ++person)
+        table[Cell(block, person)].clear();
+}
+
+void ReplaceThirdPersonsByCa()
+{
+    for (int block = Present; block <= Conditional; ++block)
+    {
+        ReplaceSubjectByCa(SimpleForms[Cell(block, 3)]);
+        ReplaceSubjectByCa(CompoundForms[Cell(block, 3)]);
+    }
+}
 
 void MarkDefectiveTenses(std::int16_t verb)
 {
@@ -99,11 +117,7 @@ void ApplyFormRestrictions()
     if (personCode == 4)
     {
         BlankPersonsInEveryBlock({1, 2, 4, 5, 6});
-        for (int block = Present; block <= Conditional; ++block)
-        {
-            ReplaceSubjectByCa(SimpleForms[Cell(block, 3)]);
-            ReplaceSubjectByCa(CompoundForms[Cell(block, 3)]);
-        }
+        ReplaceThirdPersonsByCa();
         BlankCells(CompoundForms, {45, 46, 48, 49, 50});
         ReplaceSubjectByCa(CompoundForms[47]);
         BlankParticiplesOfModel62(model);

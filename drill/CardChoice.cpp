@@ -1,19 +1,22 @@
-// The card choice: random numbers, the current card and the session's history, ShowNextCard
-// with its pickers and fixed-order turns, and the session's start and end.
+// The card flow: random numbers, the current card and the session's history, ShowNextCard with
+// its pickers and fixed-order turns, turning a card over and counting its answer, the status bar,
+// and the session's start and end.
 #include "drill/CardChoice.h"
 
+#include "conjugation/ConjugateVerb.h"
 #include "conjugation/EngineGuards.h"
 #include "conjugation/EngineState.h"
-#include "drill/CardFaces.h"
 #include "drill/CardSetFile.h"
 #include "drill/CardWindowState.h"
 #include "drill/DrillOptions.h"
 #include "drill/StatisticsStore.h"
 #include "lexicon/VerbLexicon.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <random>
+#include <string>
 
 namespace drill
 {
@@ -33,15 +36,13 @@ std::int16_t AskedCount = 0;
 bool FrontShown = false;
 bool SeqVerbDone = false;
 bool SeqPronominalDone = true;
-bool CardCounted = false;
 bool StartingUp = false;
 
 namespace
 {
 
-// The bounds that keep one choice finite.
+// The bounds that keep one choice finite; the fixed order's turns end with a whole empty pass.
 constexpr int MostAttempts = 1000;
-constexpr int MostTurns = 200;
 constexpr int RandomCardDraws = 100;
 constexpr int RandomDefinitionDraws = 1000;
 // A participle tense is drawn again unless a die shows 1; after this many rolls it stays, so
@@ -128,21 +129,49 @@ void DrawRandomCard()
         CardPerson = ParticiplePerson;
 }
 
+// The card exists and, with the limit on, is not retired.
+bool IsLive(int verbPos, int tenseIndex, int person, bool limit)
+{
+    if (FormAt(verbPos, tenseIndex, person).empty())
+        return false;
+    return !limit || !Retired(GroupVerbAt(verbPos), GroupTenseAt(tenseIndex), person);
+}
+
+// The verb has a pronominal use beside its plain one. The two can differ in which forms exist
+// ("il s'agit" has no other person, "j'agis" has all six), while they share the counters.
+bool HasTwoUses(int verbPos)
+{
+    const int verb = GroupVerbAt(verbPos);
+    return verb != 0 && conjugation::HasPronominalUse(lexicon::UsageClass(verb));
+}
+
+// As IsLive in either use of the verb; PronominalMode is left on the use where it is live.
+bool IsLiveInEitherUse(int verbPos, int tenseIndex, int person, bool limit)
+{
+    const int drawn = conjugation::PronominalMode;
+    if (IsLive(verbPos, tenseIndex, person, limit))
+        return true;
+    if (!HasTwoUses(verbPos))
+        return false;
+    conjugation::PronominalMode = 1 - drawn;
+    if (IsLive(verbPos, tenseIndex, person, limit))
+        return true;
+    conjugation::PronominalMode = drawn;
+    return false;
+}
+
 // Group order: every position, tense index and person (one card for a participle tense); the
-// first card that exists and, with the limit on, is not retired.
-bool ScanForConjugationCard(bool limit)
+// first live card, under the engine's choices as they stand or, with eitherUse, in either use.
+bool ScanForConjugationCard(bool limit, bool eitherUse)
 {
     for (int pos = 1; pos <= GroupVerbCount(); ++pos)
         for (int index = 1; index <= GroupTenseCount(); ++index)
         {
-            const int tense = GroupTenseAt(index);
-            const bool participle = IsParticipleTense(tense);
+            const bool participle = IsParticipleTense(GroupTenseAt(index));
             for (int person = participle ? ParticiplePerson : 1;
                  person <= (participle ? ParticiplePerson : 6); ++person)
             {
-                if (FormAt(pos, index, person).empty())
-                    continue;
-                if (limit && Retired(GroupVerbAt(pos), tense, person))
+                if (!(eitherUse ? IsLiveInEitherUse(pos, index, person, limit) : IsLive(pos, index, person, limit)))
                     continue;
                 CardVerbPos = pos;
                 CardTenseIndex = index;
@@ -153,12 +182,10 @@ bool ScanForConjugationCard(bool limit)
     return false;
 }
 
-std::int16_t PickSequentialConjugationCard()
+// Steps on from the current tense index and person to the verb's next live card under the
+// engine's choices; false at the end of the verb's tenses.
+bool StepToNextConjugationCard(bool limit)
 {
-    DrawEngineChoices();
-    const bool limit = LimitOn();
-    if (limit)
-        UpdateStatusBar(1);
     for (;;)
     {
         ++CardPerson;
@@ -167,10 +194,7 @@ std::int16_t PickSequentialConjugationCard()
             CardPerson = 1;
             ++CardTenseIndex;
             if (CardTenseIndex > GroupTenseCount())
-            {
-                CardTenseIndex = 1;
-                return 1;
-            }
+                return false;
         }
         const int tense = GroupTenseAt(CardTenseIndex);
         if (IsParticipleTense(tense))
@@ -182,8 +206,31 @@ std::int16_t PickSequentialConjugationCard()
             UpdateStatusBar(1);
             continue;
         }
-        return 0;
+        return true;
     }
+}
+
+std::int16_t PickSequentialConjugationCard()
+{
+    DrawEngineChoices();
+    const bool limit = LimitOn();
+    if (limit)
+        UpdateStatusBar(1);
+    const int tenseIndex = CardTenseIndex;
+    const std::int16_t person = CardPerson;
+    if (StepToNextConjugationCard(limit))
+        return 0;
+    // The drawn use has no card left here; the verb's other use may still have some.
+    if (HasTwoUses(CardVerbPos))
+    {
+        conjugation::PronominalMode = 1 - conjugation::PronominalMode;
+        CardTenseIndex = tenseIndex;
+        CardPerson = person;
+        if (StepToNextConjugationCard(limit))
+            return 0;
+    }
+    CardTenseIndex = 1;
+    return 1;
 }
 
 std::int16_t PickRandomConjugationCard()
@@ -202,7 +249,10 @@ std::int16_t PickRandomConjugationCard()
             continue;
         return 0;
     }
-    return ScanForConjugationCard(limit) ? 0 : 1;
+    if (ScanForConjugationCard(limit, false))
+        return 0;
+    // The drawn choices found nothing; a card may still be live in the other use of its verb.
+    return ScanForConjugationCard(limit, true) ? 0 : 1;
 }
 
 void DrawRandomDefinition()
@@ -260,9 +310,17 @@ std::int16_t PickSequentialDefinitionCard()
     return 1;
 }
 
+// How far the fixed-order search of one ShowNextCard call has gone, across its attempts.
+struct SequentialSearch
+{
+    // The search passed the last verb and started again at the first during this call: when it
+    // comes to the end once more, a whole pass has found no card and it gives up.
+    bool WholePassStarted = false;
+};
+
 // The fixed order: verb by verb, each verb's conjugation cards, then its plain and its
-// pronominal definition. turns counts across the attempts of one ShowNextCard.
-Choice TakeSequentialTurns(int& turns)
+// pronominal definition.
+Choice TakeSequentialTurns(SequentialSearch& search)
 {
     const int n = GroupVerbCount();
     for (;;)
@@ -331,13 +389,14 @@ Choice TakeSequentialTurns(int& turns)
                 EndSession(0);
                 return Choice::SessionEnded;
             }
+            if (search.WholePassStarted)
+            {
+                EndSession(1);
+                return Choice::SessionEnded;
+            }
             CardVerbPos = 0;
             SeqVerbDone = true;
-        }
-        if (++turns > MostTurns)
-        {
-            EndSession(1);
-            return Choice::SessionEnded;
+            search.WholePassStarted = true;
         }
         if (r == 0)
             return Choice::Chosen;
@@ -383,15 +442,13 @@ Choice ChooseRandomCard()
     return Choice::SessionEnded;
 }
 
-Choice ChooseCard(int& turns)
+Choice ChooseCard(SequentialSearch& search)
 {
     if (!CardSet.AskTenses && !CardSet.AskDefinitions)
         return Choice::NotChosen;
     if (RandomOrder)
         return ChooseRandomCard();
-    if (!CardSet.AskTenses)
-        turns = 0;
-    return TakeSequentialTurns(turns);
+    return TakeSequentialTurns(search);
 }
 
 // The answer of the current card, or "" when the card cannot be shown: a position, tense index
@@ -447,7 +504,6 @@ void ShowChosenCard()
     }
     CardWindow.MainButtonCaption = u"Show Other Side";
     FrontShown = true;
-    CardCounted = false;
     CardWindow.MainButtonEnabled = true;
 }
 
@@ -518,9 +574,9 @@ int GroupTenseAt(int tenseIndex)
     return tense >= 1 && tense <= DrillTenseCount ? tense : 0;
 }
 
-bool IsParticipleTense(int tense)
+DrillCard CurrentCard()
 {
-    return tense == 8 || tense == 16;
+    return {GroupVerbAt(CardVerbPos), GroupTenseAt(CardTenseIndex), CardPerson, CardDirection};
 }
 
 void ShowNextCard()
@@ -554,7 +610,7 @@ void ShowNextCard()
     }
 
     int attempts = 0;
-    int turns = 0;
+    SequentialSearch search;
     for (;;)
     {
         if (haveCard && !CardAnswer().empty())
@@ -576,7 +632,7 @@ void ShowNextCard()
         }
         CardDirection = CardSet.RandomDirection != 0 ? static_cast<std::int16_t>(Whole(NextRandom() * 2 + 1))
                                                      : static_cast<std::int16_t>(ForwardDirection);
-        const Choice choice = ChooseCard(turns);
+        const Choice choice = ChooseCard(search);
         if (choice == Choice::SessionEnded)
             return;
         haveCard = choice == Choice::Chosen;
@@ -617,18 +673,17 @@ bool EveryCardRetired()
     bool anyCard = false;
     for (int pos = 1; pos <= GroupVerbCount(); ++pos)
     {
-        const int verb = GroupVerbAt(pos);
         if (CardSet.AskTenses)
             for (int index = 1; index <= GroupTenseCount(); ++index)
             {
-                const int tense = GroupTenseAt(index);
-                const bool participle = IsParticipleTense(tense);
+                const bool participle = IsParticipleTense(GroupTenseAt(index));
                 for (int person = participle ? ParticiplePerson : 1;
                      person <= (participle ? ParticiplePerson : 6); ++person)
                 {
-                    if (FormAt(pos, index, person).empty())
+                    // A card counts when its form exists in either use of the verb.
+                    if (!IsLiveInEitherUse(pos, index, person, false))
                         continue;
-                    if (!Retired(verb, tense, person))
+                    if (!Retired(GroupVerbAt(pos), GroupTenseAt(index), person))
                         return false;
                     anyCard = true;
                 }
@@ -650,7 +705,6 @@ void ResetSession()
     AskedCount = 0;
     RightCount = 0;
     FrontShown = false;
-    CardCounted = false;
 
     CardWindow.NextCardEnabled = false;
     CardWindow.PreviousCardEnabled = false;
@@ -718,6 +772,212 @@ void GradeAnswerWrong()
     CardWindow.MainButtonVisible = true;
     CardWindow.MainButtonCaption = u"Next Card";
     AdvanceCard();
+}
+
+// ---- Turning the card over ----
+
+namespace
+{
+
+void SaturatingIncrement(std::int16_t& counter)
+{
+    if (counter < INT16_MAX)
+        ++counter;
+}
+
+std::u16string NumberText(long value)
+{
+    const std::string digits = std::to_string(value);
+    return std::u16string(digits.begin(), digits.end());
+}
+
+// Int(right / asked * 100), 0 when nothing was judged; never above 100.
+long Accuracy()
+{
+    if (AskedCount <= 0)
+        return 0;
+    return std::clamp<long>(long{RightCount} * 100 / AskedCount, 0, 100);
+}
+
+// The DrillTense numbers of the set, index 1 to T.
+std::vector<int> SetTenses()
+{
+    std::vector<int> tenses;
+    for (int index = 1; index <= GroupTenseCount(); ++index)
+        tenses.push_back(GroupTenseAt(index));
+    return tenses;
+}
+
+void ApplyAnswerBox(const FrontFace& face)
+{
+    CardWindow.AnswerBoxVisible = face.AnswerBox != AnswerBoxPlace::Hidden;
+    CardWindow.PronounPrefixVisible = face.AnswerBox == AnswerBoxPlace::AfterPronoun;
+    if (face.AnswerBox == AnswerBoxPlace::Hidden)
+        return;
+    if (face.AnswerBox == AnswerBoxPlace::AfterPronoun)
+    {
+        CardWindow.PronounLabelPlaced = true;
+        CardWindow.PronounPrefix = face.PronounPrefix;
+    }
+    CardWindow.AnswerBoxAfterPrefix = face.AnswerBox == AnswerBoxPlace::AfterPronoun;
+    CardWindow.Answer.clear();
+    CardWindow.AnswerBoxWantsFocus = !StartingUp && Services().IsCardWindowVisible();
+}
+
+// The history's entry at the cursor holds a card: false before the first card and after the
+// session has ended, when the entry added for the card being chosen stays empty.
+bool CardBeingAsked()
+{
+    return HistoryPos >= 1 && HistoryPos <= HistoryEntryCount() && CardHistory[HistoryPos] != 0;
+}
+
+void AskForGrading()
+{
+    CardWindow.GradingVisible = true;
+    CardWindow.MainButtonVisible = false;
+    CardWindow.PreviousCardEnabled = false;
+}
+
+void TakeDownGrading()
+{
+    CardWindow.GradingVisible = false;
+    CardWindow.MainButtonVisible = true;
+}
+
+} // namespace
+
+void DrawFrontFace()
+{
+    const FrontFace face = FrontFaceOf(CurrentCard(), InputAnswers);
+    CardWindow.Question = face.Question;
+    CardWindow.FrontWord = face.Word;
+    CardWindow.MaskedDefinition = face.MaskedDefinition;
+    CardWindow.MaskedDefinitionVisible = face.ShowsMaskedDefinition;
+    ApplyAnswerBox(face);
+}
+
+void RevealCard()
+{
+    CardWindow.MainButtonEnabled = false;
+    FrontShown = false;
+    const bool reviewing = IsReviewing();
+    const bool counting = !reviewing && KeepStatistics;
+    const DrillCard card = CurrentCard();
+
+    // A grading question still up from an earlier check of this card: the user changed the
+    // answer instead of claiming it, so that answer was wrong; the one checked now is another.
+    if (CardWindow.GradingVisible)
+    {
+        RecordWrong();
+        TakeDownGrading();
+    }
+
+    const BackFace back = BackFaceOf(card, InputAnswers, CardWindow.PronounPrefix, CardWindow.Answer, SetTenses());
+    if (back.ShowsAnswerText)
+    {
+        CardWindow.AnswerText = back.AnswerText;
+        CardWindow.AnswerTextPlace = back.AnswerTextPlace;
+        CardWindow.AnswerTextVisible = true;
+    }
+    CardWindow.BackPrints.insert(CardWindow.BackPrints.end(), back.Prints.begin(), back.Prints.end());
+
+    // Every verdict is one judged answer; a wrong typed answer that is then graded stays one.
+    if (counting)
+        SaturatingIncrement(AskedCount);
+    switch (back.Judgement)
+    {
+    case Verdict::Right:
+        if (CorrectAnswerDisplay)
+            Services().ShowCorrectBox();
+        // A reviewed conjugation card stays after its "Correct" box; every other right answer
+        // moves on to the next card at once.
+        if (reviewing && card.Person != DefinitionPerson)
+            break;
+        if (counting)
+            RecordRight();
+        TakeDownGrading();
+        CardWindow.MainButtonCaption = u"Next Card";
+        AdvanceCard();
+        CardWindow.MainButtonEnabled = true;
+        return;
+    case Verdict::Wrong:
+        if (counting && QueryIncorrectAnswers)
+            AskForGrading(); // the user may still claim the answer
+        else if (counting)
+            RecordWrong();
+        break;
+    case Verdict::ToGrade:
+        if (counting)
+            AskForGrading();
+        break;
+    }
+
+    CardWindow.MainButtonCaption = u"Next Card";
+    if (!reviewing && !KeepStatistics)
+        UpdateStatusBar(0);
+    CardWindow.MainButtonEnabled = true;
+}
+
+void CheckTypedAnswer()
+{
+    if (CardBeingAsked())
+        RevealCard();
+}
+
+void RecordRight()
+{
+    if (IsReviewing())
+        return;
+    const DrillCard card = CurrentCard();
+    SaturatingIncrement(RightCount);
+    UpdateStatusBar(0);
+    IncrementStat(card.Verb, card.Tense, card.Person, RightAnswers);
+    IncrementStat(card.Verb, card.Tense, card.Person, RightInARow);
+}
+
+void RecordWrong()
+{
+    if (IsReviewing())
+        return;
+    const DrillCard card = CurrentCard();
+    UpdateStatusBar(0);
+    IncrementStat(card.Verb, card.Tense, card.Person, WrongAnswers);
+    SetStat(card.Verb, card.Tense, card.Person, RightInARow, 0);
+}
+
+void UpdateStatusBar(int choosing)
+{
+    const long done = std::max(0, HistoryEntryCount() - (FrontShown ? 1 : 0));
+    const long c = choosing == 1 ? 1 : 0;
+    // The session ends after CardsPerSession cards, so that is what counts down.
+    CardWindow.RemainingText =
+        ShowAllCards ? u"All Cards Remaining"
+                     : NumberText(std::max(0L, CardsPerSession - done + c)) + u" Cards Remaining";
+    CardWindow.CompletedText = NumberText(std::max(0L, done - c)) + u" Cards Completed";
+    if (KeepStatistics && choosing == 0)
+    {
+        const bool judged = done > 0 && AskedCount > 0;
+        CardWindow.AccuracyText = u"Correct: " + NumberText(judged ? Accuracy() : 0) + u"%";
+    }
+    CardWindow.AccuracyVisible = KeepStatistics;
+    Services().StatusBarChanged();
+}
+
+std::u16string SessionEndText(int kind)
+{
+    if (kind == 1)
+        return u"You have answered all the Memorel cards in this group correctly " +
+               NumberText(CorrectStreakLimit) +
+               u" times in a row.  To use this group again either clear the stats, raise the Limit Correctly "
+               u"Answered Cards number, or set Limit Correctly Answered Cards to No.";
+    if (KeepStatistics)
+        return u"You have finished this group of cards with an accuracy of " + NumberText(Accuracy()) + u"%.";
+    return u"You have finished this group of cards.";
+}
+
+void ShowSessionEnd(int kind)
+{
+    Services().ShowMessage(SessionEndText(kind), false);
 }
 
 } // namespace drill

@@ -1,7 +1,11 @@
-// The drill loop's card choice: the current card, the session's history and counters, the
-// choice of the next card in random or fixed order, and the session's start and end. The card
-// window drives it through ShowNextCard and friends and draws what they leave in CardWindow.
+// The drill loop's card flow: the current card, the session's history and counters, the
+// choice of the next card in random or fixed order, turning a card over and counting its
+// answer, the status bar, and the session's start and end. The card window drives it through
+// ShowNextCard and friends and draws what they leave in CardWindow; the card's texts and
+// verdicts come from the card faces (CardFaces), which know nothing of the flow.
 #pragma once
+
+#include "drill/CardFaces.h"
 
 #include <cstdint>
 #include <functional>
@@ -23,9 +27,6 @@ double NextRandom();
 
 // ---- The current card ----
 
-inline constexpr int ForwardDirection = 1; // the front shows the verb
-inline constexpr int ReverseDirection = 2; // the front shows a form or a definition
-
 extern int CardVerbPos;         // position 1 to N in the group; 0 before the first verb of a fixed pass
 extern int CardTenseIndex;      // index 1 to T into the group's tenses; 1 for a definition card
 extern std::int16_t CardPerson; // 1-6 a person, 7 a participle card, 10 a definition card; 0 before the first
@@ -42,12 +43,10 @@ extern std::int32_t HistoryPos;                     // the entry shown
 extern std::int16_t HistoryStepBack;                // -1: the next ShowNextCard shows the entry at the cursor
 
 extern std::int16_t RightCount; // right answers recorded in this session
-extern std::int16_t AskedCount; // answers judged in this session, one per card
+extern std::int16_t AskedCount; // answers judged in this session
 extern bool FrontShown;         // the newest card's front is shown, not yet revealed
 extern bool SeqVerbDone;        // fixed order: the current verb has no card left
 extern bool SeqPronominalDone;  // fixed order: no pronominal definition card is pending
-// The current card has been counted in AskedCount already; cleared with each fresh front.
-extern bool CardCounted;
 
 // True while the program starts up: ResetSession then leaves the card window alone and a new
 // card does not take the focus.
@@ -63,7 +62,8 @@ std::int32_t CardCode(int verbPos, int tenseIndex, int person, int direction);
 // The lexicon verb of a group position and the DrillTense of a tense index; 0 outside the group.
 int GroupVerbAt(int verbPos);
 int GroupTenseAt(int tenseIndex);
-bool IsParticipleTense(int tense);
+// The current card as the faces take it.
+DrillCard CurrentCard();
 
 // ---- The drill loop ----
 
@@ -81,6 +81,26 @@ void ResetSession();
 // The Previous Card command.
 void ShowPreviousCard();
 
+// Draws the front of the current card into CardWindow.
+void DrawFrontFace();
+// Turns the current card over and judges it: a right typed answer is counted and the next card
+// follows, a wrong one is counted and graded or recorded, and a card with nothing typed is
+// graded. Each call judges one answer: a corrected answer checked again is a further one.
+void RevealCard();
+// Enter in the answer box: checks the typed answer again, unless the session has ended and no
+// card is being asked.
+void CheckTypedAnswer();
+// Record the user's verdict on the current card in the session's counts and the store.
+void RecordRight();
+void RecordWrong();
+
+// Rewrites the status texts; choosing is 1 while a new card is being chosen, else 0.
+void UpdateStatusBar(int choosing);
+
+// The closing message of a session: kind 1 every card retired, 0 the group finished.
+std::u16string SessionEndText(int kind);
+void ShowSessionEnd(int kind);
+
 // The main button, by its caption: "Next Card" shows the next card, "Start" starts a new
 // session, anything else turns the card over.
 void AdvanceCard();
@@ -92,7 +112,8 @@ void GradeAnswerWrong();
 // the limit is on and every card of the set really is retired, else kind 0. The main button
 // then reads "Start".
 void EndSession(int kind);
-// The limit is on, the set has at least one card, and every one of them has reached the limit.
+// The limit is on, the set has at least one card, and every one of them has reached the limit,
+// in each use of its verb (plain and pronominal, whose forms can differ).
 bool EveryCardRetired();
 
 } // namespace drill

@@ -1,14 +1,11 @@
-// Card texts, the front faces, turning a card over and judging its answer, the statistics of
-// the answer, the status bar and the session's closing message.
+// Card texts, the front and the back of a card and the verdict on its answer, computed from
+// the card given.
 #include "drill/CardFaces.h"
 
 #include "conjugation/EngineState.h"
 #include "conjugation/PronominalInfinitive.h"
-#include "drill/CardChoice.h"
 #include "drill/CardSetFile.h"
-#include "drill/CardWindowState.h"
 #include "drill/ConjugateVerbForDrill.h"
-#include "drill/DrillOptions.h"
 #include "drill/StatisticsStore.h"
 #include "lexicon/VerbLexicon.h"
 
@@ -18,13 +15,8 @@
 namespace drill
 {
 
-CardWindowState CardWindow;
-
 namespace
 {
-
-CardWindowServices DefaultServices;
-CardWindowServices* InstalledServices = &DefaultServices;
 
 constexpr std::u16string_view Ellipsis = u"...";
 
@@ -85,24 +77,9 @@ bool IsSubjunctiveTense(int tense)
     return tense == 6 || tense == 7 || tense == 14 || tense == 15;
 }
 
-bool IsDefinitionCard()
+bool IsDefinitionCard(const DrillCard& card)
 {
-    return CardPerson == DefinitionPerson;
-}
-
-int CardVerb()
-{
-    return GroupVerbAt(CardVerbPos);
-}
-
-int CardTense()
-{
-    return GroupTenseAt(CardTenseIndex);
-}
-
-std::u16string CardForm()
-{
-    return GetConjugatedForm(CardVerb(), CardTense(), CardPerson);
+    return card.Person == DefinitionPerson;
 }
 
 const std::u16string& DefinitionOf(int verb, int row)
@@ -118,50 +95,30 @@ int DefinitionRow()
     return conjugation::IsPronominal() ? 2 : 1;
 }
 
-void SaturatingIncrement(std::int16_t& counter)
+// The reverse conjugation card's answer: every tense of the set that gives the card's form for
+// its person, or the participle's own name.
+std::u16string TensesOfForm(const DrillCard& card, std::span<const int> setTenses)
 {
-    if (counter < INT16_MAX)
-        ++counter;
-}
-
-std::u16string NumberText(long value)
-{
-    const std::string digits = std::to_string(value);
-    return std::u16string(digits.begin(), digits.end());
-}
-
-// Int(right / asked * 100), 0 when nothing was judged; never above 100.
-long Accuracy()
-{
-    if (AskedCount <= 0)
-        return 0;
-    return std::clamp<long>(long{RightCount} * 100 / AskedCount, 0, 100);
-}
-
-void PlaceAnswerBox(bool afterPrefix)
-{
-    CardWindow.AnswerBoxVisible = true;
-    CardWindow.AnswerBoxAfterPrefix = afterPrefix;
-    CardWindow.Answer.clear();
-    CardWindow.AnswerBoxWantsFocus = !StartingUp && Services().IsCardWindowVisible();
-}
-
-void HideAnswerBox()
-{
-    CardWindow.AnswerBoxVisible = false;
-    CardWindow.PronounPrefixVisible = false;
+    if (IsParticipleTense(card.Tense))
+        return DescribeForm(card.Tense, ParticiplePerson);
+    const std::u16string front = CardForm(card);
+    std::u16string tenses;
+    for (const int other : setTenses)
+    {
+        if (GetConjugatedForm(card.Verb, other, card.Person) != front)
+            continue;
+        if (!tenses.empty())
+            tenses += u", or ";
+        tenses += DescribeForm(other, card.Person);
+    }
+    return tenses;
 }
 
 } // namespace
 
-CardWindowServices& Services()
+bool IsParticipleTense(int tense)
 {
-    return *InstalledServices;
-}
-
-void SetCardWindowServices(CardWindowServices* services)
-{
-    InstalledServices = services != nullptr ? services : &DefaultServices;
+    return tense == 8 || tense == 16;
 }
 
 std::u16string GetConjugatedForm(int verb, int tense, int person)
@@ -248,9 +205,14 @@ std::u16string PronounPrefixOf(std::u16string_view form, int tense, int person)
     return std::u16string(u"que ").append(prefix);
 }
 
-std::u16string GetPronounPrefix()
+std::u16string CardForm(const DrillCard& card)
 {
-    return PronounPrefixOf(CardForm(), CardTense(), CardPerson);
+    return GetConjugatedForm(card.Verb, card.Tense, card.Person);
+}
+
+std::u16string GetPronounPrefix(const DrillCard& card)
+{
+    return PronounPrefixOf(CardForm(card), card.Tense, card.Person);
 }
 
 std::u16string GetPronominalInfinitive(int verb)
@@ -273,236 +235,82 @@ std::u16string MaskDefinition(int verb, int row)
     return text;
 }
 
-std::u16string CardWord()
+std::u16string CardWord(const DrillCard& card)
 {
-    const int verb = CardVerb();
-    return conjugation::IsPronominal() ? GetPronominalInfinitive(verb)
-                                            : std::u16string(lexicon::InfinitiveOf(verb));
+    return conjugation::IsPronominal() ? GetPronominalInfinitive(card.Verb)
+                                       : std::u16string(lexicon::InfinitiveOf(card.Verb));
 }
 
-void DrawFrontFace()
+FrontFace FrontFaceOf(const DrillCard& card, bool inputAnswers)
 {
-    const int verb = CardVerb();
-    if (IsDefinitionCard() && CardDirection != ReverseDirection)
+    FrontFace face;
+    if (IsDefinitionCard(card) && card.Direction != ReverseDirection)
     {
-        CardWindow.Question = u"Quelle est la définition du verbe:";
-        CardWindow.FrontWord = CardWord();
+        face.Question = u"Quelle est la définition du verbe:";
+        face.Word = CardWord(card);
     }
-    else if (IsDefinitionCard())
+    else if (IsDefinitionCard(card))
     {
-        if (InputAnswers)
-            PlaceAnswerBox(false);
-        else
-            HideAnswerBox();
-        CardWindow.Question = u"Quel est le verbe de la définition d'anglais:";
-        CardWindow.MaskedDefinition = MaskDefinition(verb, DefinitionRow());
-        CardWindow.MaskedDefinitionVisible = true;
+        face.AnswerBox = inputAnswers ? AnswerBoxPlace::AtPronounLabel : AnswerBoxPlace::Hidden;
+        face.Question = u"Quel est le verbe de la définition d'anglais:";
+        face.MaskedDefinition = MaskDefinition(card.Verb, DefinitionRow());
+        face.ShowsMaskedDefinition = true;
     }
-    else if (CardDirection != ReverseDirection)
+    else if (card.Direction != ReverseDirection)
     {
-        CardWindow.Question = std::u16string(CardPerson == ParticiplePerson ? u"Quel est " : u"Quelle est ") +
-                              DescribeForm(CardTense(), CardPerson) + u" du verbe:";
-        CardWindow.FrontWord = CardWord();
-        if (InputAnswers)
+        face.Question = std::u16string(card.Person == ParticiplePerson ? u"Quel est " : u"Quelle est ") +
+                        DescribeForm(card.Tense, card.Person) + u" du verbe:";
+        face.Word = CardWord(card);
+        if (inputAnswers)
         {
-            CardWindow.PronounLabelPlaced = true;
-            CardWindow.PronounPrefix = GetPronounPrefix();
-            CardWindow.PronounPrefixVisible = true;
-            PlaceAnswerBox(true);
+            face.AnswerBox = AnswerBoxPlace::AfterPronoun;
+            face.PronounPrefix = GetPronounPrefix(card);
         }
-        else
-            HideAnswerBox();
     }
     else
     {
-        CardWindow.Question = u"Quel est le temps du verbe:";
-        CardWindow.FrontWord = CardForm();
+        face.Question = u"Quel est le temps du verbe:";
+        face.Word = CardForm(card);
     }
+    return face;
 }
 
-void RevealCard()
+BackFace BackFaceOf(const DrillCard& card, bool inputAnswers, std::u16string_view pronounPrefix,
+                    std::u16string_view typed, std::span<const int> setTenses)
 {
-    CardWindow.MainButtonEnabled = false;
-    FrontShown = false;
-    const bool reviewing = IsReviewing();
-    const bool counting = !reviewing && KeepStatistics;
-
-    // A card is judged once: a wrong typed answer that is then graded, or checked again with
-    // Enter, is still one asked card.
-    const auto countAsked = [&] {
-        if (counting && !CardCounted)
-        {
-            SaturatingIncrement(AskedCount);
-            CardCounted = true;
-        }
-    };
-    const auto askForGrading = [&] {
-        if (!counting)
-            return;
-        countAsked();
-        CardWindow.GradingVisible = true;
-        CardWindow.MainButtonVisible = false;
-        CardWindow.PreviousCardEnabled = false;
-    };
-    // True when the path has moved on to the next card and RevealCard is done.
-    const auto rightPath = [&] {
-        if (CorrectAnswerDisplay)
-            Services().ShowCorrectBox();
-        if (reviewing && !IsDefinitionCard())
-            return false;
-        if (counting)
-        {
-            countAsked();
-            RecordRight();
-        }
-        // A grading question still up from an earlier wrong check is settled by this answer.
-        CardWindow.GradingVisible = false;
-        CardWindow.MainButtonVisible = true;
-        CardWindow.MainButtonCaption = u"Next Card";
-        AdvanceCard();
-        CardWindow.MainButtonEnabled = true;
-        return true;
-    };
-    const auto wrongPath = [&] {
-        if (!counting)
-            return;
-        countAsked();
-        if (QueryIncorrectAnswers)
-            askForGrading();
-        else
-            RecordWrong();
-    };
-
-    const int verb = CardVerb();
-    if (IsDefinitionCard() && CardDirection != ReverseDirection)
+    BackFace back;
+    if (IsDefinitionCard(card) && card.Direction != ReverseDirection)
     {
-        CardWindow.AnswerText = DefinitionOf(verb, DefinitionRow());
-        CardWindow.AnswerTextPlace = Label4Place::Centred;
-        CardWindow.AnswerTextVisible = true;
-        askForGrading();
+        back.AnswerText = DefinitionOf(card.Verb, DefinitionRow());
+        back.ShowsAnswerText = true;
     }
-    else if (IsDefinitionCard() && InputAnswers)
+    else if (IsDefinitionCard(card) && inputAnswers)
     {
-        const std::u16string word = CardWord();
-        if (CardWindow.Answer == word)
-        {
-            if (rightPath())
-                return;
-        }
-        else
-        {
-            wrongPath();
-            CardWindow.BackPrints.push_back({word, true, false, BackPrintPlace::UnderAnswerBox});
-        }
+        const std::u16string word = CardWord(card);
+        back.Judgement = typed == word ? Verdict::Right : Verdict::Wrong;
+        if (back.Judgement == Verdict::Wrong)
+            back.Prints.push_back({word, true, false, BackPrintPlace::UnderAnswerBox});
     }
-    else if (IsDefinitionCard())
+    else if (IsDefinitionCard(card))
+        back.Prints.push_back({CardWord(card), false, true, BackPrintPlace::Centred});
+    else if (card.Direction != ReverseDirection && inputAnswers)
     {
-        CardWindow.BackPrints.push_back({CardWord(), false, true, BackPrintPlace::Centred});
-        askForGrading();
+        const std::u16string expected = CardForm(card);
+        const bool right = !expected.empty() && std::u16string(pronounPrefix).append(typed) == expected;
+        back.Judgement = right ? Verdict::Right : Verdict::Wrong;
+        if (!right)
+            back.Prints.push_back({expected, true, false, BackPrintPlace::UnderPronounLabel});
     }
-    else if (CardDirection != ReverseDirection && InputAnswers)
-    {
-        const std::u16string expected = CardForm();
-        if (!expected.empty() && CardWindow.PronounPrefix + CardWindow.Answer == expected)
-        {
-            if (rightPath())
-                return;
-        }
-        else
-        {
-            wrongPath();
-            CardWindow.BackPrints.push_back({expected, true, false, BackPrintPlace::UnderPronounLabel});
-        }
-    }
-    else if (CardDirection != ReverseDirection)
-    {
-        askForGrading();
-        CardWindow.BackPrints.push_back({CardForm(), false, true, BackPrintPlace::Centred});
-    }
+    else if (card.Direction != ReverseDirection)
+        back.Prints.push_back({CardForm(card), false, true, BackPrintPlace::Centred});
     else
     {
-        std::u16string tenses;
-        const int tense = CardTense();
-        if (IsParticipleTense(tense))
-            tenses = DescribeForm(tense, ParticiplePerson);
-        else
-        {
-            const std::u16string front = CardWindow.FrontWord;
-            for (int i = 1; i <= CardSet.GroupTenseCount; ++i)
-            {
-                const int other = GroupTenseAt(i);
-                if (GetConjugatedForm(verb, other, CardPerson) != front)
-                    continue;
-                if (!tenses.empty())
-                    tenses += u", or ";
-                tenses += DescribeForm(other, CardPerson);
-            }
-        }
-        CardWindow.AnswerText = tenses + u" du verbe:";
-        CardWindow.AnswerTextPlace = Label4Place::AboveWord;
-        CardWindow.AnswerTextVisible = true;
-        CardWindow.BackPrints.push_back({CardWord(), false, true, BackPrintPlace::UnderLabel4});
-        askForGrading();
+        back.AnswerText = TensesOfForm(card, setTenses) + u" du verbe:";
+        back.AnswerTextPlace = Label4Place::AboveWord;
+        back.ShowsAnswerText = true;
+        back.Prints.push_back({CardWord(card), false, true, BackPrintPlace::UnderLabel4});
     }
-
-    CardWindow.MainButtonCaption = u"Next Card";
-    if (!reviewing && !KeepStatistics)
-        UpdateStatusBar(0);
-    CardWindow.MainButtonEnabled = true;
-}
-
-void RecordRight()
-{
-    if (IsReviewing())
-        return;
-    SaturatingIncrement(RightCount);
-    UpdateStatusBar(0);
-    IncrementStat(CardVerb(), CardTense(), CardPerson, RightAnswers);
-    IncrementStat(CardVerb(), CardTense(), CardPerson, RightInARow);
-}
-
-void RecordWrong()
-{
-    if (IsReviewing())
-        return;
-    UpdateStatusBar(0);
-    IncrementStat(CardVerb(), CardTense(), CardPerson, WrongAnswers);
-    SetStat(CardVerb(), CardTense(), CardPerson, RightInARow, 0);
-}
-
-void UpdateStatusBar(int choosing)
-{
-    const long done = std::max(0, HistoryEntryCount() - (FrontShown ? 1 : 0));
-    const long c = choosing == 1 ? 1 : 0;
-    // The session ends after CardsPerSession cards, so that is what counts down.
-    CardWindow.RemainingText =
-        ShowAllCards ? u"All Cards Remaining"
-                     : NumberText(std::max(0L, CardsPerSession - done + c)) + u" Cards Remaining";
-    CardWindow.CompletedText = NumberText(std::max(0L, done - c)) + u" Cards Completed";
-    if (KeepStatistics && choosing == 0)
-    {
-        const bool judged = done > 0 && AskedCount > 0;
-        CardWindow.AccuracyText = u"Correct: " + NumberText(judged ? Accuracy() : 0) + u"%";
-    }
-    CardWindow.AccuracyVisible = KeepStatistics;
-    Services().StatusBarChanged();
-}
-
-std::u16string SessionEndText(int kind)
-{
-    if (kind == 1)
-        return u"You have answered all the Memorel cards in this group correctly " +
-               NumberText(CorrectStreakLimit) +
-               u" times in a row.  To use this group again either clear the stats, raise the Limit Correctly "
-               u"Answered Cards number, or set Limit Correctly Answered Cards to No.";
-    if (KeepStatistics)
-        return u"You have finished this group of cards with an accuracy of " + NumberText(Accuracy()) + u"%.";
-    return u"You have finished this group of cards.";
-}
-
-void ShowSessionEnd(int kind)
-{
-    Services().ShowMessage(SessionEndText(kind), false);
+    return back;
 }
 
 } // namespace drill

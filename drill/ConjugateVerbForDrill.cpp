@@ -4,58 +4,18 @@
 
 #include "conjugation/ConjugateVerb.h"
 #include "conjugation/EngineState.h"
+#include "conjugation/FormRestrictions.h"
 #include "lexicon/VerbLexicon.h"
-
-#include <initializer_list>
-#include <string>
-#include <string_view>
 
 namespace drill
 {
 
-using conjugation::Cell;
+using conjugation::BlankBlock;
+using conjugation::BlankPersonsInEveryBlock;
 using conjugation::CompoundForms;
 using conjugation::FormRestrictions;
 using conjugation::PersonCode;
 using conjugation::SimpleForms;
-
-namespace
-{
-
-template <std::size_t N>
-void EmptyPersons(std::array<std::u16string, N>& table, std::initializer_list<int> persons)
-{
-    for (int block = conjugation::Present; block <= conjugation::Conditional; ++block)
-        for (int person : persons)
-            table[Cell(block, person)].clear();
-}
-
-void EmptyPersonsInBothTables(std::initializer_list<int> persons)
-{
-    EmptyPersons(SimpleForms, persons);
-    EmptyPersons(CompoundForms, persons);
-}
-
-template <std::size_t N> void EmptyBlock(std::array<std::u16string, N>& table, int block)
-{
-    for (int person = 1; person <= 6; ++person)
-        table[Cell(block, person)].clear();
-}
-
-// "il boume" becomes "ça boume"; in the subjunctive "qu'il boume" becomes "que ça boume", as
-// the conjugator shows it. An empty cell stays empty.
-void PutCaForIl(std::u16string& cell)
-{
-    if (cell.empty())
-        return;
-    std::u16string_view text(cell);
-    if (text.starts_with(u"qu'il "))
-        cell = std::u16string(u"que ça ").append(text.substr(6));
-    else
-        cell = std::u16string(u"ça ").append(text.size() > 3 ? text.substr(3) : std::u16string_view());
-}
-
-} // namespace
 
 void SelectAuxiliaryForDrill()
 {
@@ -84,15 +44,11 @@ void ApplyFormRestrictionsForDrill()
     const int personCode = PersonCode();
 
     if (personCode == 6)
-        EmptyPersonsInBothTables({1, 2, 4, 5});
+        BlankPersonsInEveryBlock({1, 2, 4, 5});
     if (personCode == 4)
     {
-        EmptyPersonsInBothTables({1, 2, 4, 5, 6});
-        for (int block = conjugation::Present; block <= conjugation::Conditional; ++block)
-        {
-            PutCaForIl(SimpleForms[Cell(block, 3)]);
-            PutCaForIl(CompoundForms[Cell(block, 3)]);
-        }
+        BlankPersonsInEveryBlock({1, 2, 4, 5, 6});
+        conjugation::ReplaceThirdPersonsByCa();
     }
     // The présent without nous and vous: "ils closent" stays in its own cell.
     if (personCode == 2)
@@ -101,7 +57,7 @@ void ApplyFormRestrictionsForDrill()
         SimpleForms[5].clear();
     }
     if (personCode == 1)
-        EmptyBlock(SimpleForms, conjugation::Present);
+        BlankBlock(SimpleForms, conjugation::Present);
 
     // Flags 2 to 14 alternate: even flags a compound block, odd flags the simple block of the
     // same tense.
@@ -110,13 +66,13 @@ void ApplyFormRestrictionsForDrill()
         if (FormRestrictions[flag] != 1)
             continue;
         if (flag % 2 == 0)
-            EmptyBlock(CompoundForms, flag / 2 - 1);
+            BlankBlock(CompoundForms, flag / 2 - 1);
         else
-            EmptyBlock(SimpleForms, (flag - 1) / 2);
+            BlankBlock(SimpleForms, (flag - 1) / 2);
     }
 
     if (personCode == 3)
-        EmptyPersonsInBothTables({1, 2, 4, 5, 6});
+        BlankPersonsInEveryBlock({1, 2, 4, 5, 6});
     if (model == 62 && (personCode == 3 || personCode == 4 || personCode == 6))
         SimpleForms[conjugation::PresentParticipleCell].clear();
     if (FormRestrictions[15] == 1)

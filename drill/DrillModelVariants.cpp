@@ -18,9 +18,8 @@ namespace
 template <void (*Procedure)(std::int16_t)> void RunWithoutButtons(std::int16_t verb)
 {
     const conjugation::ScopedSearchRunning noButtons;
-    const std::int16_t target = conjugation::ChoiceButtonTarget;
+    const conjugation::ScopedChoiceButtonTarget keepTarget;
     Procedure(verb);
-    conjugation::ChoiceButtonTarget = target;
 }
 
 } // namespace

@@ -9,8 +9,8 @@
 #include "common/ProgramIcon.h"
 #include "common/ResourceStrings.h"
 #include "drill/CardChoice.h"
-#include "drill/CardFaces.h"
 #include "drill/CardSetFile.h"
+#include "drill/CardSetPaths.h"
 #include "drill/DrillFiles.h"
 #include "drill/DrillOptions.h"
 #include "drill/Form2.h"
@@ -115,16 +115,6 @@ void MoveTo(QWidget* control, double left, double top)
 
 } // namespace
 
-bool AcceptCardSetPath(const std::u16string& path)
-{
-    if (path.find_first_of(u"\r\n") == std::u16string::npos)
-        return true;
-    platform::MessageBox(u"Memorel cannot use a file whose name holds a line break. Please choose "
-                         u"another name.",
-                         u"Memorel", platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
-    return false;
-}
-
 Form1::Form1()
     : programFolder_(QCoreApplication::applicationDirPath().toStdU16String()),
       endProgram_([] { platform::EndProgram(); })
@@ -209,8 +199,9 @@ void Form1::BuildControls(QWidget* body)
                                                "background: white; }"));
     BackCardText->setFont(CardFont());
     platform::PlaceTwips(BackCardText, 750, 810, AnswerBoxWidth, AnswerBoxHeight);
-    // Enter checks the answer, whatever the card's state; the text stays in the box.
-    connect(BackCardText, &QLineEdit::returnPressed, this, [this] { RunCore([] { RevealCard(); }); });
+    // Enter checks the answer again whatever the card's state, while a card is asked; the text
+    // stays in the box.
+    connect(BackCardText, &QLineEdit::returnPressed, this, [this] { RunCore([] { CheckTypedAnswer(); }); });
     // The menu's shortcuts must reach the menu while the answer box has the focus.
     BackCardText->installEventFilter(this);
 

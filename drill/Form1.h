@@ -3,6 +3,7 @@
 // (drill::CardWindow); this window draws it and hands the user's actions to the core.
 #pragma once
 
+#include "drill/CardWindowLink.h"
 #include "drill/CardWindowState.h"
 #include "platform/Form.h"
 
@@ -26,7 +27,7 @@ namespace drill
 
 class Form3;
 
-class Form1 : public platform::Form, public CardWindowServices
+class Form1 : public platform::Form, public CardWindowServices, public CardWindowLink
 {
 public:
     Form1();
@@ -40,7 +41,8 @@ public:
     void SetProgramEnder(std::function<void()> ender) { endProgram_ = std::move(ender); }
 
     // Draws what the core left in CardWindow.
-    void ShowCardState();
+    void ShowCardState() override;
+    platform::Form& AsForm() override { return *this; }
     // Gives the focus to the main button, so that the answer box does not take it when the
     // window first shows.
     void FocusMainButton();
@@ -58,8 +60,8 @@ public:
     // The editor while it is open (or after it closed, until the next opening); else nullptr.
     Form3* Editor() { return editor_.get(); }
 
-    bool StatusBarVisible() const;
-    void SetStatusBarVisible(bool visible);
+    bool StatusBarVisible() const override;
+    void SetStatusBarVisible(bool visible) override;
 
     // What the core asks of the window.
     void YieldToEventLoop() override;
@@ -126,12 +128,5 @@ private:
 
 // The one card window.
 Form1& CardWindowForm();
-
-// The filter of the open and save dialogs.
-inline constexpr std::u16string_view CardSetFilter = u"Memorel Files(*.mrl)|*.mrl|All Files(*.*)|*.*";
-
-// A chosen path the card-set files can hold: one without a line break (the options file keeps
-// the path on one line). Otherwise tells the user and returns false.
-bool AcceptCardSetPath(const std::u16string& path);
 
 } // namespace drill

@@ -4,12 +4,11 @@
 #include "common/FormPlacement.h"
 #include "common/HelpCalls.h"
 #include "drill/CardChoice.h"
-#include "drill/CardFaces.h"
 #include "drill/CardSetFile.h"
 #include "drill/CardWindowState.h"
 #include "drill/DialogBackground.h"
 #include "drill/DrillOptions.h"
-#include "drill/Form1.h"
+#include "drill/CardWindowLink.h"
 #include "platform/CommandButton.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
@@ -84,7 +83,7 @@ std::optional<long> ListNumber(const QString& text)
     return static_cast<long>(whole);
 }
 
-Form2::Form2(Form1& cardWindow) : platform::Form(cardWindow.window()), cardWindow_(cardWindow)
+Form2::Form2(CardWindowLink& cardWindow) : platform::Form(cardWindow.AsForm().window()), cardWindow_(cardWindow)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Memorel Options"));
@@ -151,7 +150,7 @@ void Form2::PrepareOptionsDialog()
 {
     ApplyDialogBackground(*this);
 
-    common::CenterAndKeepFormOnScreen(*this, &cardWindow_);
+    common::CenterAndKeepFormOnScreen(*this, &cardWindow_.AsForm());
     MoveTwips(std::max(0.0, LeftTwips()), std::max(0.0, TopTwips()));
 
     const auto check = [this](int pair, bool on) { Check[pair]->SetValue(on ? Yes : No, true); };

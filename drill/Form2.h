@@ -19,7 +19,7 @@ class Label;
 namespace drill
 {
 
-class Form1;
+class CardWindowLink;
 
 // The whole number a session-length or limit list holds: the integer part of its number, which
 // must lie in 1 to 32767; nothing for any other text.
@@ -28,7 +28,7 @@ std::optional<long> ListNumber(const QString& text);
 class Form2 : public platform::Form
 {
 public:
-    explicit Form2(Form1& cardWindow);
+    explicit Form2(CardWindowLink& cardWindow);
     ~Form2() override;
 
     // OK: stores the dialog's values and closes it; a list holding no usable number is refused
@@ -44,7 +44,7 @@ private:
     void PrepareOptionsDialog();
     void ApplyDependentRules(int pair);
 
-    Form1& cardWindow_;
+    CardWindowLink& cardWindow_;
     // Check[1] .. Check[9]; Check[3] does not exist.
     std::array<std::unique_ptr<CheckBoxPair>, 10> Check;
     std::array<platform::Label*, 12> Label{}; // Label3 .. Label11, as the rows name them

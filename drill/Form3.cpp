@@ -4,11 +4,11 @@
 
 #include "common/HelpCalls.h"
 #include "drill/CardChoice.h"
-#include "drill/CardFaces.h"
 #include "drill/CardSetFile.h"
 #include "drill/DrillFiles.h"
 #include "drill/DrillHelpMenu.h"
-#include "drill/Form1.h"
+#include "drill/CardSetPaths.h"
+#include "drill/CardWindowLink.h"
 #include "drill/Form4.h"
 #include "drill/Form8.h"
 #include "lexicon/VerbLexicon.h"
@@ -32,12 +32,6 @@
 
 namespace drill
 {
-
-bool CardSetOptionsSeen = false;
-bool GroupModified = false;
-bool CardSetSaved = false;
-bool CardSetReplaced = false;
-std::array<std::int16_t, 17> TenseSelected{};
 
 namespace
 {
@@ -64,7 +58,8 @@ QString InfinitiveText(int verb)
 
 } // namespace
 
-Form3::Form3(Form1& cardWindow) : platform::Form(cardWindow.window()), cardWindow_(cardWindow)
+Form3::Form3(CardWindowLink& cardWindow)
+    : platform::Form(cardWindow.AsForm().window()), cardWindow_(cardWindow.AsForm()), cardWindowLink_(cardWindow)
 {
     setObjectName(QStringLiteral("Form3"));
     // A dialog window without minimise or maximise buttons; it may be made smaller or larger,
@@ -445,7 +440,7 @@ void Form3::ReturnFromCardSetEditor()
         UpdateStatusBar(0);
     }
     cardWindow_.MoveTwips(LeftTwips(), TopTwips());
-    cardWindow_.ShowCardState();
+    cardWindowLink_.ShowCardState();
     cardWindow_.show();
 }
 

@@ -3,6 +3,7 @@
 // It is modeless; the card window is hidden while it is open.
 #pragma once
 
+#include "drill/CardSetEditorFlags.h"
 #include "platform/Form.h"
 
 #include <array>
@@ -24,20 +25,12 @@ class Label;
 namespace drill
 {
 
-class Form1;
-
-// The editor's flags, kept between openings.
-extern bool CardSetOptionsSeen; // the card-set options were shown since the editor opened
-extern bool GroupModified;      // the group or the card-set options may have changed since the last save
-extern bool CardSetSaved;       // a set was saved (or the group changed and Close was chosen)
-extern bool CardSetReplaced;    // another set was loaded in the editor since it opened
-// The chosen DrillTense numbers as the card-set options show them: entries 1 to 16, -1 chosen.
-extern std::array<std::int16_t, 17> TenseSelected;
+class CardWindowLink;
 
 class Form3 : public platform::Form
 {
 public:
-    explicit Form3(Form1& cardWindow);
+    explicit Form3(CardWindowLink& cardWindow);
     ~Form3() override;
 
     // The list buttons.
@@ -74,7 +67,8 @@ private:
     void BuildMenus();
     void ArrangeControls();
 
-    Form1& cardWindow_;
+    platform::Form& cardWindow_;
+    CardWindowLink& cardWindowLink_;
     std::vector<std::int16_t> GroupMembership; // per lexicon verb, -1 in the group
     std::vector<std::int16_t> EditedGroup;     // the group list's verbs, 1-based
     int editedCount_ = 0;

@@ -6,7 +6,6 @@
 #include "drill/CardChoice.h"
 #include "drill/CardSetFile.h"
 #include "drill/DrillHelpMenu.h"
-#include "drill/Form1.h"
 #include "drill/StatisticsGrid.h"
 #include "lexicon/VerbLexicon.h"
 #include "platform/Controls.h"
@@ -52,7 +51,7 @@ const std::array<QString, 6> Headings = {
 
 } // namespace
 
-Form6::Form6(Form1& cardWindow) : platform::Form(cardWindow.window()), cardWindow_(cardWindow)
+Form6::Form6(platform::Form& cardWindow) : platform::Form(cardWindow.window()), cardWindow_(cardWindow)
 {
     setObjectName(QStringLiteral("Form6"));
     setWindowTitle(QStringLiteral("Memorel Stats"));

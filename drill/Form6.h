@@ -14,12 +14,10 @@ class QTableWidget;
 namespace drill
 {
 
-class Form1;
-
 class Form6 : public platform::Form
 {
 public:
-    explicit Form6(Form1& cardWindow);
+    explicit Form6(platform::Form& cardWindow);
     ~Form6() override;
 
     // Fills the figures of rows 1 to 87 for a lexicon verb.
@@ -39,7 +37,7 @@ private:
     void BuildMenus();
     void ShowSelectedVerb();
 
-    Form1& cardWindow_;
+    platform::Form& cardWindow_;
     QMenuBar* menuBar_ = nullptr;
     QWidget* body_ = nullptr;
     QWidget* Picture2 = nullptr;

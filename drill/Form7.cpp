@@ -5,7 +5,6 @@
 #include "common/ResourceStrings.h"
 #include "common/SplashFrame.h"
 #include "drill/CardChoice.h"
-#include "drill/CardFaces.h"
 #include "drill/CardSetFile.h"
 #include "drill/DialogBackground.h"
 #include "drill/DrillFiles.h"

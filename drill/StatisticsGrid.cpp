@@ -38,7 +38,7 @@ constexpr std::array<RowBlock, 17> RowBlocks = {{
     {13, true, u"conditionnel passé"},
     {14, true, u"passé du subj"},
     {15, true, u"plus-que-parfait subj"},
-    {16, false, u"particip passé"},
+    {16, false, u"participe passé"},
     {17, false, u"english definition"},
 }};
 

@@ -44,6 +44,21 @@ TEST(EngineGuardsTest, SearchRunningNestsAndRestores)
     EXPECT_EQ(conjugation::SearchRunning, 0);
 }
 
+TEST(EngineGuardsTest, ChoiceButtonTargetComesBackWhateverTheScopeSetIt)
+{
+    for (const std::int16_t found : {std::int16_t{0}, std::int16_t{1}})
+    {
+        conjugation::ChoiceButtonTarget = found;
+        {
+            const conjugation::ScopedChoiceButtonTarget keep;
+            EXPECT_EQ(conjugation::ChoiceButtonTarget, found) << "noted, not changed";
+            conjugation::ChoiceButtonTarget = static_cast<std::int16_t>(1 - found);
+        }
+        EXPECT_EQ(conjugation::ChoiceButtonTarget, found);
+    }
+    conjugation::ChoiceButtonTarget = 0;
+}
+
 // The spelling-variant models press a choice button to show the stored spelling; while a search
 // runs they must leave the main window's buttons alone, in both spellings.
 TEST(EngineGuardsTest, ModelsWithTwoSpellingsPressNoButtonWhileASearchRuns)

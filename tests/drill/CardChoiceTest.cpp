@@ -7,6 +7,7 @@
 
 #include "CardTestSupport.h"
 
+#include <algorithm>
 #include <map>
 
 using namespace drill;
@@ -174,6 +175,92 @@ TEST_F(CardChoiceTest, ThePassEndsWithTheRetiredMessageOnlyWhenEveryCardIsRetire
     ShowNextCard();
     EXPECT_TRUE(window.Messages.empty());
     EXPECT_EQ(ShownCode(), 10107);
+}
+
+// agir, pouvoir and suffire have all six persons in their plain use and only the third in their
+// pronominal one ("il s'agit", "ça se peut"); both uses share the counters. Cards retired in the
+// pronominal use only leave the plain use's other persons live, whichever use is drawn.
+TEST_F(CardChoiceTest, CardsRetiredInOneUseLeaveTheOtherUsesCardsLive)
+{
+    CorrectStreakLimit = 1;
+    for (const char16_t* infinitive : {u"agir", u"pouvoir", u"suffire"})
+        for (const bool randomOrder : {false, true})
+        {
+            const std::string what = Utf8(infinitive) + (randomOrder ? ", random" : ", fixed");
+            ClearAllStats();
+            window.Messages.clear();
+            RandomOrder = randomOrder;
+            UseCardSet({infinitive}, {1, 9});
+            const int verb = FindVerb(infinitive);
+            // The pronominal use: the third person of each tense only.
+            conjugation::PronominalMode = 1;
+            for (const int tense : {1, 9})
+                for (int person = 1; person <= 6; ++person)
+                    if (!GetConjugatedForm(verb, tense, person).empty())
+                    {
+                        EXPECT_EQ(person, 3) << what;
+                        SetStat(verb, tense, person, RightInARow, CorrectStreakLimit);
+                    }
+            for (const int use : {0, 1})
+            {
+                conjugation::PronominalMode = use;
+                EXPECT_FALSE(EveryCardRetired()) << what << ", use " << use;
+            }
+
+            // Every number 0.6 draws the pronominal use, and person 4 in random order.
+            SetRandomSource([] { return 0.6; });
+            ResetSession();
+            ShowNextCard();
+            ASSERT_TRUE(window.Messages.empty()) << what;
+            EXPECT_EQ(HistoryPronominal[1], 0) << what << ": asked in the plain use";
+            std::vector<std::int32_t> codes = GradeUntilTheEnd(true);
+            std::sort(codes.begin(), codes.end());
+            const std::vector<std::int32_t> expected{10101, 10102, 10104, 10105, 10106,
+                                                     10201, 10202, 10204, 10205, 10206};
+            EXPECT_EQ(codes, expected) << what;
+
+            // Now every card is retired, in both uses.
+            EXPECT_TRUE(EveryCardRetired()) << what;
+            window.Messages.clear();
+            ResetSession();
+            ShowNextCard();
+            EXPECT_EQ(OnlyMessage(), SessionEndText(1)) << what;
+        }
+}
+
+// With the limit on, the fixed order walks past every retired verb: in a set of 300 verbs whose
+// first 250 are retired the last 50 are asked, and only a whole pass without a card ends it.
+TEST_F(CardChoiceTest, FixedOrderOverALargeSetAsksTheVerbsAfterTheRetiredOnes)
+{
+    RandomOrder = false;
+    ShowAllCards = false;
+    CardsPerSession = 1000;
+    CorrectStreakLimit = 1;
+    const int model = lexicon::ConjugationModel(FindVerb(u"parler"));
+    CardSetRecord set;
+    for (int verb = 1; verb <= lexicon::VerbCount && set.GroupVerbs.size() <= 300; ++verb)
+        if (lexicon::ConjugationModel(verb) == model)
+            set.GroupVerbs.push_back(static_cast<std::int16_t>(verb));
+    ASSERT_EQ(set.GroupVerbs.size(), 301u);
+    set.GroupVerbCount = 300;
+    set.GroupTenses.push_back(16); // one card a verb: the participe passé
+    set.GroupTenseCount = 1;
+    set.AskTenses = true;
+    set.AskDefinitions = false;
+    CardSet = set;
+    for (int pos = 1; pos <= 250; ++pos)
+        SetStat(set.GroupVerbs[pos], 16, ParticiplePerson, RightInARow, 1);
+
+    ResetSession();
+    ShowNextCard();
+    ASSERT_TRUE(window.Messages.empty()) << Utf8(OnlyMessage());
+    std::vector<std::int32_t> expected;
+    for (int pos = 251; pos <= 300; ++pos)
+        expected.push_back(CardCode(pos, 1, ParticiplePerson, ForwardDirection));
+    EXPECT_EQ(GradeUntilTheEnd(true, 400), expected);
+    // Past the last verb the pass starts again, finds nothing and gives up.
+    EXPECT_EQ(OnlyMessage(), SessionEndText(1));
+    EXPECT_EQ(CardWindow.MainButtonCaption, u"Start");
 }
 
 TEST_F(CardChoiceTest, RandomOrderSkipsRetiredCardsAndEndsWhenAllAre)
@@ -390,4 +477,306 @@ TEST(CardCodeTest, CodesCarryPositionTenseAndPerson)
     EXPECT_EQ(CardCode(3, 1, 10, ReverseDirection), -30110);
     EXPECT_EQ(CardCode(6468, 16, 7, ForwardDirection), 64681607);
     EXPECT_EQ(CardCode(1, 16, 6, ReverseDirection), -11606);
+}
+
+// ---- Turning a card over and counting its answer ----
+
+namespace
+{
+
+// Typed answers, as the card window starts: random order off so that the card is known.
+class CardAnswerTest : public CardTest
+{
+protected:
+    void SetUp() override
+    {
+        CardTest::SetUp();
+        RandomOrder = false;
+    }
+};
+
+// One step of the user on the card shown.
+enum class Step
+{
+    Wrong,   // types a wrong answer and presses Enter
+    Right,   // types the right answer and presses Enter
+    Turn,    // clicks the main button without typing
+    Yes,     // grades the card right
+    No,      // grades it wrong
+};
+
+} // namespace
+
+// Each judged answer counts once, in the status bar and in the store alike: a corrected answer
+// checked again is a further one, a wrong one that is then graded is still one, and Enter after
+// the session's end judges nothing.
+TEST_F(CardAnswerTest, EachJudgedAnswerCountsOnceInTheStatusBarAndTheStore)
+{
+    struct Case
+    {
+        const char* what;
+        bool query;
+        std::vector<Step> steps;
+        int asked, right;
+        const char* accuracy;
+        int storedRight, storedWrong;
+        int correctBoxes;
+    };
+    using enum Step;
+    const Case cases[] = {
+        {"right at once", true, {Right}, 1, 1, "Correct: 100%", 1, 0, 1},
+        {"wrong, then corrected", false, {Wrong, Right}, 2, 1, "Correct: 50%", 1, 1, 1},
+        {"wrong twice, then right", false, {Wrong, Wrong, Right}, 3, 1, "Correct: 33%", 1, 2, 1},
+        {"wrong, graded right", true, {Wrong, Yes}, 1, 1, "Correct: 100%", 1, 0, 0},
+        {"wrong, graded wrong", true, {Wrong, No}, 1, 0, "Correct: 0%", 0, 1, 0},
+        {"wrong, then corrected instead of graded", true, {Wrong, Right}, 2, 1, "Correct: 50%", 1, 1, 1},
+        {"wrong twice, then graded", true, {Wrong, Wrong, Yes}, 2, 1, "Correct: 50%", 1, 1, 0},
+        {"turned, graded right", true, {Turn, Yes}, 1, 1, "Correct: 100%", 1, 0, 0},
+        {"turned, not queried", false, {Turn}, 1, 0, "Correct: 0%", 0, 1, 0},
+        // The session ends with the right answer; Enter then finds no card to judge.
+        {"right, then Enter after the end", true, {Right, Right, Wrong}, 1, 1, "Correct: 100%", 1, 0, 1},
+    };
+    const int aimer = FindVerb(u"aimer");
+    for (const Case& c : cases)
+    {
+        ClearAllStats();
+        window.Messages.clear();
+        window.CorrectBoxes = 0;
+        QueryIncorrectAnswers = c.query;
+        UseCardSet({u"aimer"}, {16}); // one card: the participe passé "aimé"
+        ResetSession();
+        ShowNextCard();
+        for (const Step step : c.steps)
+            switch (step)
+            {
+            case Wrong:
+            case Right:
+                CardWindow.Answer = step == Right ? u"aimé" : u"aime";
+                CheckTypedAnswer();
+                if (step == Right)
+                {
+                    EXPECT_FALSE(CardWindow.GradingVisible) << c.what << ": a right answer settles the card";
+                }
+                break;
+            case Turn:
+                AdvanceCard();
+                break;
+            case Yes:
+                ASSERT_TRUE(CardWindow.GradingVisible) << c.what;
+                GradeAnswerRight();
+                break;
+            case No:
+                ASSERT_TRUE(CardWindow.GradingVisible) << c.what;
+                GradeAnswerWrong();
+                break;
+            }
+        EXPECT_EQ(AskedCount, c.asked) << c.what;
+        EXPECT_EQ(RightCount, c.right) << c.what;
+        EXPECT_EQ(Utf8(CardWindow.AccuracyText), c.accuracy) << c.what;
+        EXPECT_EQ(GetStat(aimer, 16, 7, RightAnswers), c.storedRight) << c.what;
+        EXPECT_EQ(GetStat(aimer, 16, 7, WrongAnswers), c.storedWrong) << c.what;
+        EXPECT_EQ(window.CorrectBoxes, c.correctBoxes) << c.what;
+        if (c.right == 1)
+        {
+            // A right answer ends this one-card session.
+            EXPECT_EQ(MessageTexts(), std::vector<std::u16string>{SessionEndText(0)}) << c.what;
+            EXPECT_EQ(CardWindow.MainButtonCaption, u"Start") << c.what;
+        }
+    }
+}
+
+TEST_F(CardAnswerTest, ARightTypedAnswerIsCountedAndMovesOn)
+{
+    UseCardSet({u"aimer"}, {1});
+    ShowNextCard();
+    CardWindow.Answer = u"aime";
+    CheckTypedAnswer();
+
+    const int aimer = FindVerb(u"aimer");
+    EXPECT_EQ(window.CorrectBoxes, 1);
+    EXPECT_EQ(AskedCount, 1);
+    EXPECT_EQ(RightCount, 1);
+    EXPECT_EQ(GetStat(aimer, 1, 1, RightAnswers), 1);
+    EXPECT_EQ(GetStat(aimer, 1, 1, RightInARow), 1);
+    EXPECT_EQ(GetStat(aimer, 1, 1, WrongAnswers), 0);
+    // The next card is already up, with an empty box.
+    EXPECT_EQ(HistoryEntryCount(), 2);
+    EXPECT_EQ(ShownCode(), 10102);
+    EXPECT_EQ(CardWindow.Answer, u"");
+    EXPECT_EQ(CardWindow.MainButtonCaption, u"Show Other Side");
+    EXPECT_TRUE(CardWindow.MainButtonEnabled);
+}
+
+TEST_F(CardAnswerTest, AWrongAnswerPrintsTheRightFormAndAsksForGrading)
+{
+    UseCardSet({u"aimer"}, {1});
+    const int aimer = FindVerb(u"aimer");
+    SetStat(aimer, 1, 1, RightInARow, 2);
+    ShowNextCard();
+    CardWindow.Answer = u"aimes";
+    CheckTypedAnswer();
+    EXPECT_TRUE(CardWindow.GradingVisible);
+    EXPECT_FALSE(CardWindow.MainButtonVisible);
+    EXPECT_FALSE(CardWindow.PreviousCardEnabled);
+    ASSERT_EQ(CardWindow.BackPrints.size(), 1u);
+    EXPECT_EQ(CardWindow.BackPrints[0], (BackPrint{u"j'aime", true, false, BackPrintPlace::UnderPronounLabel}));
+    EXPECT_EQ(GetStat(aimer, 1, 1, WrongAnswers), 0) << "nothing recorded before the grading";
+    GradeAnswerRight();
+    EXPECT_EQ(GetStat(aimer, 1, 1, RightInARow), 3);
+    EXPECT_FALSE(CardWindow.GradingVisible);
+    EXPECT_TRUE(CardWindow.MainButtonVisible);
+    EXPECT_EQ(ShownCode(), 10102);
+}
+
+TEST_F(CardAnswerTest, GradingWrongResetsTheRun)
+{
+    UseCardSet({u"aimer"}, {1});
+    InputAnswers = false;
+    const int aimer = FindVerb(u"aimer");
+    SetStat(aimer, 1, 3, RightInARow, 2);
+    ShowCard(1, 1, 3);
+    RevealCard();
+    ASSERT_TRUE(CardWindow.GradingVisible);
+    ASSERT_EQ(CardWindow.BackPrints.size(), 1u);
+    EXPECT_EQ(Utf8(CardWindow.BackPrints[0].Text), "il aime");
+    EXPECT_TRUE(CardWindow.BackPrints[0].Bold);
+    GradeAnswerWrong();
+    EXPECT_EQ(AskedCount, 1);
+    EXPECT_EQ(RightCount, 0);
+    EXPECT_EQ(GetStat(aimer, 1, 3, WrongAnswers), 1);
+    EXPECT_EQ(GetStat(aimer, 1, 3, RightInARow), 0);
+}
+
+TEST_F(CardAnswerTest, DefinitionAnswersCountInTheDefinitionSlot)
+{
+    UseCardSet({u"abaisser"}, {});
+    const int abaisser = FindVerb(u"abaisser");
+
+    // Forward: the definition is shown and graded; a set without tenses counts too.
+    ShowCard(1, 1, DefinitionPerson);
+    RevealCard();
+    EXPECT_EQ(CardWindow.AnswerText, lexicon::Definitions[1][abaisser]);
+    EXPECT_TRUE(CardWindow.AnswerTextVisible);
+    ASSERT_TRUE(CardWindow.GradingVisible);
+    GradeAnswerRight();
+    EXPECT_EQ(GetStat(abaisser, DefinitionTenseSlot, 6, RightAnswers), 1);
+
+    // Reverse, typed: the card's word, here the pronominal one.
+    ShowCard(1, 1, DefinitionPerson, ReverseDirection, 1);
+    CardWindow.Answer = u"abaisser";
+    RevealCard();
+    ASSERT_EQ(CardWindow.BackPrints.size(), 1u);
+    EXPECT_EQ(Utf8(CardWindow.BackPrints[0].Text), "s'abaisser");
+    GradeAnswerWrong();
+    EXPECT_EQ(GetStat(abaisser, 17, 10, WrongAnswers), 1);
+
+    ShowCard(1, 1, DefinitionPerson, ReverseDirection, 1);
+    CardWindow.Answer = u"s'abaisser";
+    RevealCard();
+    EXPECT_EQ(GetStat(abaisser, 17, 6, RightAnswers), 2);
+}
+
+TEST_F(CardAnswerTest, TheAnswerBoxTakesTheFocusExceptWhileStartingUp)
+{
+    UseCardSet({u"aimer", u"abaisser"}, {1});
+    ShowCard(1, 1, 1);
+    EXPECT_TRUE(CardWindow.AnswerBoxVisible);
+    EXPECT_TRUE(CardWindow.AnswerBoxAfterPrefix);
+    EXPECT_TRUE(CardWindow.PronounPrefixVisible);
+    EXPECT_TRUE(CardWindow.PronounLabelPlaced);
+    EXPECT_TRUE(CardWindow.AnswerBoxWantsFocus);
+
+    CardWindow.AnswerBoxWantsFocus = false;
+    StartingUp = true;
+    ShowCard(2, 1, DefinitionPerson, ReverseDirection, 1);
+    EXPECT_TRUE(CardWindow.AnswerBoxVisible);
+    EXPECT_FALSE(CardWindow.AnswerBoxAfterPrefix);
+    EXPECT_FALSE(CardWindow.PronounPrefixVisible);
+    EXPECT_FALSE(CardWindow.AnswerBoxWantsFocus) << "no focus while starting up";
+    StartingUp = false;
+
+    InputAnswers = false;
+    ShowCard(1, 1, 3);
+    EXPECT_FALSE(CardWindow.AnswerBoxVisible);
+    EXPECT_FALSE(CardWindow.PronounPrefixVisible);
+}
+
+TEST_F(CardAnswerTest, NothingIsCountedWhileReviewingOrWithoutStatistics)
+{
+    UseCardSet({u"aimer"}, {1});
+    const int aimer = FindVerb(u"aimer");
+
+    CardWindow.NextCardEnabled = true; // reviewing
+    ShowCard(1, 1, 1);
+    CardWindow.Answer = u"aime";
+    RevealCard();
+    EXPECT_EQ(window.CorrectBoxes, 1);
+    EXPECT_EQ(AskedCount, 0);
+    EXPECT_EQ(RightCount, 0);
+    EXPECT_EQ(GetStat(aimer, 1, 1, RightAnswers), 0);
+    EXPECT_EQ(CardWindow.MainButtonCaption, u"Next Card") << "a reviewed conjugation card stays";
+    CardWindow.NextCardEnabled = false;
+
+    KeepStatistics = false;
+    ShowCard(1, 1, 2);
+    CardWindow.Answer = u"aime";
+    RevealCard();
+    EXPECT_EQ(AskedCount, 0);
+    EXPECT_FALSE(CardWindow.GradingVisible);
+    EXPECT_EQ(GetStat(aimer, 1, 2, WrongAnswers), 0);
+    EXPECT_FALSE(CardWindow.AccuracyVisible);
+}
+
+TEST_F(CardAnswerTest, StatusBar)
+{
+    ShowAllCards = false;
+    CardsPerSession = 20;
+    CardHistory.assign(4, 1); // three cards
+    FrontShown = false;
+    UpdateStatusBar(0);
+    EXPECT_EQ(Utf8(CardWindow.RemainingText), "17 Cards Remaining");
+    EXPECT_EQ(Utf8(CardWindow.CompletedText), "3 Cards Completed");
+    EXPECT_EQ(Utf8(CardWindow.AccuracyText), "Correct: 0%");
+
+    CardHistory.push_back(1); // the fourth card's front
+    FrontShown = true;
+    UpdateStatusBar(0);
+    EXPECT_EQ(Utf8(CardWindow.RemainingText), "17 Cards Remaining");
+    EXPECT_EQ(Utf8(CardWindow.CompletedText), "3 Cards Completed");
+
+    // While a card is chosen its entry is already in the history.
+    FrontShown = false;
+    UpdateStatusBar(1);
+    EXPECT_EQ(Utf8(CardWindow.RemainingText), "17 Cards Remaining");
+    EXPECT_EQ(Utf8(CardWindow.CompletedText), "3 Cards Completed");
+
+    RightCount = 2;
+    AskedCount = 3;
+    UpdateStatusBar(0);
+    EXPECT_EQ(Utf8(CardWindow.AccuracyText), "Correct: 66%");
+
+    CardsPerSession = 2;
+    UpdateStatusBar(0);
+    EXPECT_EQ(Utf8(CardWindow.RemainingText), "0 Cards Remaining") << "never below zero";
+
+    ShowAllCards = true;
+    UpdateStatusBar(0);
+    EXPECT_EQ(Utf8(CardWindow.RemainingText), "All Cards Remaining");
+}
+
+TEST_F(CardAnswerTest, SessionEndTexts)
+{
+    CorrectStreakLimit = 3;
+    EXPECT_EQ(
+        Utf8(SessionEndText(1)),
+        "You have answered all the Memorel cards in this group correctly 3 times in a row.  To use this "
+        "group again either clear the stats, raise the Limit Correctly Answered Cards number, or set Limit "
+        "Correctly Answered Cards to No.");
+    AskedCount = 0;
+    EXPECT_EQ(Utf8(SessionEndText(0)), "You have finished this group of cards with an accuracy of 0%.");
+    AskedCount = 3;
+    RightCount = 2;
+    EXPECT_EQ(Utf8(SessionEndText(0)), "You have finished this group of cards with an accuracy of 66%.");
+    KeepStatistics = false;
+    EXPECT_EQ(Utf8(SessionEndText(0)), "You have finished this group of cards.");
 }

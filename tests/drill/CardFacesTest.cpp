@@ -1,6 +1,5 @@
 // The card texts (forms, descriptions, pronoun prefixes, pronominal infinitives, masked
-// definitions), turning a card over with its right, wrong and grading paths, the status bar
-// and the closing messages.
+// definitions), and the front and back of each kind of card with the verdict on its answer.
 #include "drill/CardFaces.h"
 
 #include "CardTestSupport.h"
@@ -162,223 +161,141 @@ TEST_F(CardFacesTest, MaskDefinitionBlanksEveryNamingOfTheVerb)
 
 TEST_F(CardFacesTest, FrontFaces)
 {
-    UseCardSet({u"aimer", u"abaisser"}, {1, 16});
+    const int aimer = FindVerb(u"aimer");
+    const int abaisser = FindVerb(u"abaisser");
 
-    ShowCard(1, 1, 1);
-    EXPECT_EQ(Utf8(CardWindow.Question),
-              "Quelle est la première personne du singulier du présent de l'indicatif du verbe:");
-    EXPECT_EQ(Utf8(CardWindow.FrontWord), "aimer");
-    EXPECT_EQ(Utf8(CardWindow.PronounPrefix), "j'");
-    EXPECT_TRUE(CardWindow.PronounPrefixVisible);
-    EXPECT_TRUE(CardWindow.AnswerBoxVisible);
-    EXPECT_TRUE(CardWindow.AnswerBoxAfterPrefix);
-    EXPECT_TRUE(CardWindow.AnswerBoxWantsFocus);
+    FrontFace face = FrontFaceOf({aimer, 1, 1, ForwardDirection}, true);
+    EXPECT_EQ(Utf8(face.Question), "Quelle est la première personne du singulier du présent de l'indicatif du verbe:");
+    EXPECT_EQ(Utf8(face.Word), "aimer");
+    EXPECT_EQ(Utf8(face.PronounPrefix), "j'");
+    EXPECT_EQ(face.AnswerBox, AnswerBoxPlace::AfterPronoun);
+    EXPECT_FALSE(face.ShowsMaskedDefinition);
 
-    ShowCard(1, 2, 7);
-    EXPECT_EQ(Utf8(CardWindow.Question), "Quel est le participe passé du verbe:");
-    EXPECT_EQ(CardWindow.PronounPrefix, u"");
+    face = FrontFaceOf({aimer, 16, 7, ForwardDirection}, true);
+    EXPECT_EQ(Utf8(face.Question), "Quel est le participe passé du verbe:");
+    EXPECT_EQ(face.PronounPrefix, u"");
+    EXPECT_EQ(face.AnswerBox, AnswerBoxPlace::AfterPronoun);
 
-    ShowCard(2, 1, 4, ReverseDirection, 1);
-    EXPECT_EQ(Utf8(CardWindow.Question), "Quel est le temps du verbe:");
-    EXPECT_EQ(Utf8(CardWindow.FrontWord), "nous nous abaissons");
+    face = FrontFaceOf({aimer, 1, 3, ForwardDirection}, false);
+    EXPECT_EQ(face.AnswerBox, AnswerBoxPlace::Hidden) << "nothing typed";
+    EXPECT_EQ(face.PronounPrefix, u"");
 
-    ShowCard(2, 1, DefinitionPerson, ForwardDirection, 1);
-    EXPECT_EQ(Utf8(CardWindow.Question), "Quelle est la définition du verbe:");
-    EXPECT_EQ(Utf8(CardWindow.FrontWord), "s'abaisser");
+    conjugation::PronominalMode = 1;
+    face = FrontFaceOf({abaisser, 1, 4, ReverseDirection}, true);
+    EXPECT_EQ(Utf8(face.Question), "Quel est le temps du verbe:");
+    EXPECT_EQ(Utf8(face.Word), "nous nous abaissons");
+    EXPECT_EQ(face.AnswerBox, AnswerBoxPlace::Hidden);
 
-    StartingUp = true;
-    ShowCard(2, 1, DefinitionPerson, ReverseDirection, 1);
-    EXPECT_EQ(Utf8(CardWindow.Question), "Quel est le verbe de la définition d'anglais:");
-    EXPECT_TRUE(CardWindow.MaskedDefinitionVisible);
-    EXPECT_EQ(CardWindow.MaskedDefinition, MaskDefinition(FindVerb(u"abaisser"), 2));
-    EXPECT_TRUE(CardWindow.AnswerBoxVisible);
-    EXPECT_FALSE(CardWindow.AnswerBoxAfterPrefix);
-    EXPECT_FALSE(CardWindow.AnswerBoxWantsFocus) << "no focus while starting up";
-    StartingUp = false;
+    face = FrontFaceOf({abaisser, 1, DefinitionPerson, ForwardDirection}, true);
+    EXPECT_EQ(Utf8(face.Question), "Quelle est la définition du verbe:");
+    EXPECT_EQ(Utf8(face.Word), "s'abaisser");
+    EXPECT_EQ(face.AnswerBox, AnswerBoxPlace::Hidden);
 
-    InputAnswers = false;
-    ShowCard(1, 1, 3);
-    EXPECT_FALSE(CardWindow.AnswerBoxVisible);
-    EXPECT_FALSE(CardWindow.PronounPrefixVisible);
+    face = FrontFaceOf({abaisser, 1, DefinitionPerson, ReverseDirection}, true);
+    EXPECT_EQ(Utf8(face.Question), "Quel est le verbe de la définition d'anglais:");
+    EXPECT_TRUE(face.ShowsMaskedDefinition);
+    EXPECT_EQ(face.MaskedDefinition, MaskDefinition(abaisser, 2));
+    EXPECT_EQ(face.Word, u"");
+    EXPECT_EQ(face.AnswerBox, AnswerBoxPlace::AtPronounLabel);
+    EXPECT_EQ(FrontFaceOf({abaisser, 1, DefinitionPerson, ReverseDirection}, false).AnswerBox,
+              AnswerBoxPlace::Hidden);
 }
 
 TEST_F(CardFacesTest, TypedAnswersAreComparedExactly)
 {
-    UseCardSet({u"aimer"}, {1, 6});
+    const int aimer = FindVerb(u"aimer");
     struct Case
     {
-        int tenseIndex;
+        int tense;
         int person;
         const char16_t* typed;
         bool right;
     };
     const Case cases[] = {
         {1, 1, u"aime", true},   {1, 1, u"Aime", false},   {1, 1, u"aime ", false},
-        {1, 1, u" aime", false}, {2, 3, u"aime", true},    {2, 1, u"aime", true},
+        {1, 1, u" aime", false}, {6, 3, u"aime", true},    {6, 1, u"aime", true},
         {1, 4, u"aimons", true}, {1, 4, u"aimôns", false}, {1, 6, u"", false},
+        {16, 7, u"aimé", true},  {16, 7, u"aime", false},
     };
     for (const Case& c : cases)
     {
-        ResetSession();
-        ClearAllStats();
-        CorrectAnswerDisplay = true;
-        window.CorrectBoxes = 0;
-        ShowCard(1, c.tenseIndex, c.person);
-        CardWindow.Answer = c.typed;
-        RevealCard();
-        EXPECT_EQ(window.CorrectBoxes, c.right ? 1 : 0) << Utf8(c.typed);
-        EXPECT_EQ(RightCount, c.right ? 1 : 0) << Utf8(c.typed);
-        EXPECT_EQ(AskedCount, 1) << Utf8(c.typed);
-        if (!c.right)
+        const DrillCard card{aimer, c.tense, c.person, ForwardDirection};
+        const std::u16string prefix = FrontFaceOf(card, true).PronounPrefix;
+        const BackFace back = BackFaceOf(card, true, prefix, c.typed, std::vector<int>{1, 6});
+        EXPECT_EQ(back.Judgement, c.right ? Verdict::Right : Verdict::Wrong) << Utf8(c.typed);
+        if (c.right)
         {
-            ASSERT_EQ(CardWindow.BackPrints.size(), 1u);
-            EXPECT_TRUE(CardWindow.BackPrints[0].Red);
-            EXPECT_EQ(CardWindow.BackPrints[0].Place, BackPrintPlace::UnderPronounLabel);
-            EXPECT_EQ(CardWindow.BackPrints[0].Text,
-                      GetConjugatedForm(FindVerb(u"aimer"), GroupTenseAt(c.tenseIndex), c.person));
+            EXPECT_TRUE(back.Prints.empty()) << Utf8(c.typed);
+            continue;
         }
+        // The right form in red under the pronoun.
+        ASSERT_EQ(back.Prints.size(), 1u);
+        EXPECT_EQ(back.Prints[0], (BackPrint{GetConjugatedForm(aimer, c.tense, c.person), true, false,
+                                             BackPrintPlace::UnderPronounLabel}))
+            << Utf8(c.typed);
     }
-}
 
-TEST_F(CardFacesTest, ARightTypedAnswerIsCountedAndMovesOn)
-{
-    UseCardSet({u"aimer"}, {1});
-    ShowCard(1, 1, 1);
-    CardWindow.Answer = u"aime";
-    RevealCard();
-
-    const int aimer = FindVerb(u"aimer");
-    EXPECT_EQ(window.CorrectBoxes, 1);
-    EXPECT_EQ(AskedCount, 1);
-    EXPECT_EQ(RightCount, 1);
-    EXPECT_EQ(GetStat(aimer, 1, 1, RightAnswers), 1);
-    EXPECT_EQ(GetStat(aimer, 1, 1, RightInARow), 1);
-    EXPECT_EQ(GetStat(aimer, 1, 1, WrongAnswers), 0);
-    // The next card is already up.
-    EXPECT_EQ(HistoryEntryCount(), 2);
-    EXPECT_EQ(CardWindow.MainButtonCaption, u"Show Other Side");
-    EXPECT_TRUE(CardWindow.MainButtonEnabled);
-}
-
-TEST_F(CardFacesTest, AWrongTypedAnswerIsCountedOnceWhetherGradedOrCheckedAgain)
-{
-    UseCardSet({u"aimer"}, {1});
-    const int aimer = FindVerb(u"aimer");
-    SetStat(aimer, 1, 2, RightInARow, 2);
-
-    // Queried: the grading question comes up and the card is one asked answer.
-    ShowCard(1, 1, 2);
-    CardWindow.Answer = u"aime";
-    RevealCard();
-    EXPECT_EQ(AskedCount, 1);
-    EXPECT_TRUE(CardWindow.GradingVisible);
-    EXPECT_FALSE(CardWindow.MainButtonVisible);
-    EXPECT_FALSE(CardWindow.PreviousCardEnabled);
-    EXPECT_EQ(GetStat(aimer, 1, 2, WrongAnswers), 0) << "nothing recorded before the grading";
-    GradeAnswerRight();
-    EXPECT_EQ(AskedCount, 1);
-    EXPECT_EQ(RightCount, 1);
-    EXPECT_EQ(GetStat(aimer, 1, 2, RightInARow), 3);
-    EXPECT_FALSE(CardWindow.GradingVisible);
-    EXPECT_TRUE(CardWindow.MainButtonVisible);
-
-    // Not queried: recorded wrong at once; a corrected answer checked again with Enter is
-    // right, still one asked card.
-    ResetSession();
-    QueryIncorrectAnswers = false;
-    ShowCard(1, 1, 2);
-    CardWindow.Answer = u"aime";
-    RevealCard();
-    EXPECT_EQ(AskedCount, 1);
-    EXPECT_FALSE(CardWindow.GradingVisible);
-    EXPECT_EQ(GetStat(aimer, 1, 2, WrongAnswers), 1);
-    EXPECT_EQ(GetStat(aimer, 1, 2, RightInARow), 0);
-    EXPECT_EQ(CardWindow.MainButtonCaption, u"Next Card");
-    CardWindow.Answer = u"aimes";
-    RevealCard();
-    EXPECT_EQ(AskedCount, 1);
-    EXPECT_EQ(RightCount, 1);
-    EXPECT_EQ(GetStat(aimer, 1, 2, RightAnswers), 2);
-
-    // A right answer typed while the grading question is up settles the card and takes the
-    // question down.
-    ResetSession();
-    QueryIncorrectAnswers = true;
-    ShowCard(1, 1, 4);
-    CardWindow.Answer = u"aimez";
-    RevealCard();
-    ASSERT_TRUE(CardWindow.GradingVisible);
-    CardWindow.Answer = u"aimons";
-    RevealCard();
-    EXPECT_EQ(AskedCount, 1);
-    EXPECT_FALSE(CardWindow.GradingVisible);
-    EXPECT_TRUE(CardWindow.MainButtonVisible);
-}
-
-TEST_F(CardFacesTest, GradingWrongResetsTheRun)
-{
-    UseCardSet({u"aimer"}, {1});
-    InputAnswers = false;
-    const int aimer = FindVerb(u"aimer");
-    SetStat(aimer, 1, 3, RightInARow, 2);
-    ShowCard(1, 1, 3);
-    RevealCard();
-    ASSERT_TRUE(CardWindow.GradingVisible);
-    ASSERT_EQ(CardWindow.BackPrints.size(), 1u);
-    EXPECT_EQ(Utf8(CardWindow.BackPrints[0].Text), "il aime");
-    EXPECT_TRUE(CardWindow.BackPrints[0].Bold);
-    GradeAnswerWrong();
-    EXPECT_EQ(AskedCount, 1);
-    EXPECT_EQ(RightCount, 0);
-    EXPECT_EQ(GetStat(aimer, 1, 3, WrongAnswers), 1);
-    EXPECT_EQ(GetStat(aimer, 1, 3, RightInARow), 0);
+    // A form that does not exist is never typed right, not even as nothing.
+    EXPECT_EQ(BackFaceOf({FindVerb(u"boumer"), 1, 1, ForwardDirection}, true, u"", u"", {}).Judgement,
+              Verdict::Wrong);
 }
 
 TEST_F(CardFacesTest, AnImpersonalCaFormCanBeAnsweredRight)
 {
-    UseCardSet({u"boumer"}, {1, 6});
-    ShowCard(1, 1, 3);
-    EXPECT_EQ(Utf8(CardWindow.PronounPrefix), "ça ");
-    CardWindow.Answer = u"boume";
-    RevealCard();
-    EXPECT_EQ(RightCount, 1);
-
-    ShowCard(1, 2, 3);
-    EXPECT_EQ(Utf8(CardWindow.PronounPrefix), "que ça ");
-    CardWindow.Answer = u"boume";
-    RevealCard();
-    EXPECT_EQ(RightCount, 2);
+    const int boumer = FindVerb(u"boumer");
+    for (const int tense : {1, 6})
+    {
+        const DrillCard card{boumer, tense, 3, ForwardDirection};
+        const std::u16string prefix = FrontFaceOf(card, true).PronounPrefix;
+        EXPECT_EQ(Utf8(prefix), tense == 1 ? "ça " : "que ça ");
+        EXPECT_EQ(BackFaceOf(card, true, prefix, u"boume", {}).Judgement, Verdict::Right);
+    }
 }
 
-TEST_F(CardFacesTest, DefinitionCards)
+TEST_F(CardFacesTest, CardsWithNothingTypedAreGraded)
 {
-    UseCardSet({u"abaisser"}, {});
+    const int aimer = FindVerb(u"aimer");
     const int abaisser = FindVerb(u"abaisser");
 
-    // Forward: the definition is shown and graded.
-    ShowCard(1, 1, DefinitionPerson);
-    RevealCard();
-    EXPECT_EQ(CardWindow.AnswerText, lexicon::Definitions[1][abaisser]);
-    EXPECT_TRUE(CardWindow.AnswerTextVisible);
-    EXPECT_TRUE(CardWindow.GradingVisible);
-    GradeAnswerRight();
-    EXPECT_EQ(GetStat(abaisser, DefinitionTenseSlot, 6, RightAnswers), 1)
-        << "a set without tenses counts too";
+    // The answer in bold in the middle of the back.
+    BackFace back = BackFaceOf({aimer, 1, 3, ForwardDirection}, false, u"", u"il aime", std::vector<int>{1});
+    EXPECT_EQ(back.Judgement, Verdict::ToGrade);
+    ASSERT_EQ(back.Prints.size(), 1u);
+    EXPECT_EQ(back.Prints[0], (BackPrint{u"il aime", false, true, BackPrintPlace::Centred}));
+    EXPECT_FALSE(back.ShowsAnswerText);
 
-    // Reverse, typed: the card's word, here the pronominal one.
-    ShowCard(1, 1, DefinitionPerson, ReverseDirection, 1);
-    CardWindow.Answer = u"abaisser";
-    RevealCard();
-    ASSERT_EQ(CardWindow.BackPrints.size(), 1u);
-    EXPECT_EQ(Utf8(CardWindow.BackPrints[0].Text), "s'abaisser");
-    EXPECT_EQ(CardWindow.BackPrints[0].Place, BackPrintPlace::UnderAnswerBox);
-    GradeAnswerWrong();
-    EXPECT_EQ(GetStat(abaisser, 17, 10, WrongAnswers), 1);
+    // A forward definition card shows the definition of the row its use names.
+    for (const int pronominal : {0, 1})
+    {
+        conjugation::PronominalMode = pronominal;
+        back = BackFaceOf({abaisser, 1, DefinitionPerson, ForwardDirection}, true, u"", u"", {});
+        EXPECT_EQ(back.Judgement, Verdict::ToGrade);
+        EXPECT_EQ(back.AnswerText, lexicon::Definitions[pronominal + 1][abaisser]);
+        EXPECT_TRUE(back.ShowsAnswerText);
+        EXPECT_EQ(back.AnswerTextPlace, Label4Place::Centred);
+        EXPECT_TRUE(back.Prints.empty());
+    }
 
-    ShowCard(1, 1, DefinitionPerson, ReverseDirection, 1);
-    CardWindow.Answer = u"s'abaisser";
-    RevealCard();
-    EXPECT_EQ(GetStat(abaisser, 17, 6, RightAnswers), 2);
+    // A reverse definition card without typing shows the card's word in bold.
+    back = BackFaceOf({abaisser, 1, DefinitionPerson, ReverseDirection}, false, u"", u"", {});
+    EXPECT_EQ(back.Judgement, Verdict::ToGrade);
+    ASSERT_EQ(back.Prints.size(), 1u);
+    EXPECT_EQ(back.Prints[0], (BackPrint{u"s'abaisser", false, true, BackPrintPlace::Centred}));
+}
+
+TEST_F(CardFacesTest, AReverseDefinitionCardExpectsTheCardsWord)
+{
+    const int abaisser = FindVerb(u"abaisser");
+    const DrillCard card{abaisser, 1, DefinitionPerson, ReverseDirection};
+    conjugation::PronominalMode = 1;
+    BackFace back = BackFaceOf(card, true, u"", u"abaisser", {});
+    EXPECT_EQ(back.Judgement, Verdict::Wrong);
+    ASSERT_EQ(back.Prints.size(), 1u);
+    EXPECT_EQ(back.Prints[0], (BackPrint{u"s'abaisser", true, false, BackPrintPlace::UnderAnswerBox}));
+    EXPECT_EQ(BackFaceOf(card, true, u"", u"s'abaisser", {}).Judgement, Verdict::Right);
+
+    conjugation::PronominalMode = 0;
+    EXPECT_EQ(BackFaceOf(card, true, u"", u"abaisser", {}).Judgement, Verdict::Right);
 }
 
 TEST_F(CardFacesTest, AReverseDefinitionCardExpectsThePronominalInfinitiveItsFormsUse)
@@ -402,100 +319,21 @@ TEST_F(CardFacesTest, AReverseDefinitionCardExpectsThePronominalInfinitiveItsFor
 
 TEST_F(CardFacesTest, AReverseCardListsEveryTenseOfTheSetWithTheSameForm)
 {
-    UseCardSet({u"finir"}, {1, 2, 3});
-    ShowCard(1, 1, 3, ReverseDirection);
-    EXPECT_EQ(Utf8(CardWindow.FrontWord), "il finit");
-    RevealCard();
-    EXPECT_EQ(Utf8(CardWindow.AnswerText), "la troisième personne du singulier du présent de l'indicatif, or "
-                                           "la troisième personne du singulier du passé simple du verbe:");
-    EXPECT_EQ(CardWindow.AnswerTextPlace, Label4Place::AboveWord);
-    ASSERT_EQ(CardWindow.BackPrints.size(), 1u);
-    EXPECT_EQ(Utf8(CardWindow.BackPrints[0].Text), "finir");
-    EXPECT_EQ(CardWindow.BackPrints[0].Place, BackPrintPlace::UnderLabel4);
-    EXPECT_TRUE(CardWindow.GradingVisible);
+    const int finir = FindVerb(u"finir");
+    const DrillCard card{finir, 1, 3, ReverseDirection};
+    EXPECT_EQ(Utf8(FrontFaceOf(card, true).Word), "il finit");
+    BackFace back = BackFaceOf(card, true, u"", u"", std::vector<int>{1, 2, 3});
+    EXPECT_EQ(back.Judgement, Verdict::ToGrade);
+    EXPECT_EQ(Utf8(back.AnswerText), "la troisième personne du singulier du présent de l'indicatif, or "
+                                     "la troisième personne du singulier du passé simple du verbe:");
+    EXPECT_EQ(back.AnswerTextPlace, Label4Place::AboveWord);
+    ASSERT_EQ(back.Prints.size(), 1u);
+    EXPECT_EQ(back.Prints[0], (BackPrint{u"finir", false, true, BackPrintPlace::UnderLabel4}));
 
-    UseCardSet({u"finir"}, {1, 16});
-    ShowCard(1, 2, 7, ReverseDirection);
-    RevealCard();
-    EXPECT_EQ(Utf8(CardWindow.AnswerText), "le participe passé du verbe:");
-}
+    // Only the tenses of the set are listed.
+    back = BackFaceOf(card, true, u"", u"", std::vector<int>{1, 2});
+    EXPECT_EQ(Utf8(back.AnswerText), "la troisième personne du singulier du présent de l'indicatif du verbe:");
 
-TEST_F(CardFacesTest, NothingIsCountedWhileReviewingOrWithoutStatistics)
-{
-    UseCardSet({u"aimer"}, {1});
-    const int aimer = FindVerb(u"aimer");
-
-    CardWindow.NextCardEnabled = true; // reviewing
-    ShowCard(1, 1, 1);
-    CardWindow.Answer = u"aime";
-    RevealCard();
-    EXPECT_EQ(window.CorrectBoxes, 1);
-    EXPECT_EQ(AskedCount, 0);
-    EXPECT_EQ(RightCount, 0);
-    EXPECT_EQ(GetStat(aimer, 1, 1, RightAnswers), 0);
-    EXPECT_EQ(CardWindow.MainButtonCaption, u"Next Card") << "a reviewed conjugation card stays";
-    CardWindow.NextCardEnabled = false;
-
-    KeepStatistics = false;
-    ShowCard(1, 1, 2);
-    CardWindow.Answer = u"aime";
-    RevealCard();
-    EXPECT_EQ(AskedCount, 0);
-    EXPECT_FALSE(CardWindow.GradingVisible);
-    EXPECT_EQ(GetStat(aimer, 1, 2, WrongAnswers), 0);
-    EXPECT_FALSE(CardWindow.AccuracyVisible);
-}
-
-TEST_F(CardFacesTest, StatusBar)
-{
-    ShowAllCards = false;
-    CardsPerSession = 20;
-    CardHistory.assign(4, 1); // three cards
-    FrontShown = false;
-    UpdateStatusBar(0);
-    EXPECT_EQ(Utf8(CardWindow.RemainingText), "17 Cards Remaining");
-    EXPECT_EQ(Utf8(CardWindow.CompletedText), "3 Cards Completed");
-    EXPECT_EQ(Utf8(CardWindow.AccuracyText), "Correct: 0%");
-
-    CardHistory.push_back(1); // the fourth card's front
-    FrontShown = true;
-    UpdateStatusBar(0);
-    EXPECT_EQ(Utf8(CardWindow.RemainingText), "17 Cards Remaining");
-    EXPECT_EQ(Utf8(CardWindow.CompletedText), "3 Cards Completed");
-
-    // While a card is chosen its entry is already in the history.
-    FrontShown = false;
-    UpdateStatusBar(1);
-    EXPECT_EQ(Utf8(CardWindow.RemainingText), "17 Cards Remaining");
-    EXPECT_EQ(Utf8(CardWindow.CompletedText), "3 Cards Completed");
-
-    RightCount = 2;
-    AskedCount = 3;
-    UpdateStatusBar(0);
-    EXPECT_EQ(Utf8(CardWindow.AccuracyText), "Correct: 66%");
-
-    CardsPerSession = 2;
-    UpdateStatusBar(0);
-    EXPECT_EQ(Utf8(CardWindow.RemainingText), "0 Cards Remaining") << "never below zero";
-
-    ShowAllCards = true;
-    UpdateStatusBar(0);
-    EXPECT_EQ(Utf8(CardWindow.RemainingText), "All Cards Remaining");
-}
-
-TEST_F(CardFacesTest, SessionEndTexts)
-{
-    CorrectStreakLimit = 3;
-    EXPECT_EQ(
-        Utf8(SessionEndText(1)),
-        "You have answered all the Memorel cards in this group correctly 3 times in a row.  To use this "
-        "group again either clear the stats, raise the Limit Correctly Answered Cards number, or set Limit "
-        "Correctly Answered Cards to No.");
-    AskedCount = 0;
-    EXPECT_EQ(Utf8(SessionEndText(0)), "You have finished this group of cards with an accuracy of 0%.");
-    AskedCount = 3;
-    RightCount = 2;
-    EXPECT_EQ(Utf8(SessionEndText(0)), "You have finished this group of cards with an accuracy of 66%.");
-    KeepStatistics = false;
-    EXPECT_EQ(Utf8(SessionEndText(0)), "You have finished this group of cards.");
+    back = BackFaceOf({finir, 16, 7, ReverseDirection}, true, u"", u"", std::vector<int>{1, 16});
+    EXPECT_EQ(Utf8(back.AnswerText), "le participe passé du verbe:");
 }

@@ -141,7 +141,6 @@ protected:
         drill::DrawFrontFace();
         drill::CardWindow.MainButtonCaption = u"Show Other Side";
         drill::FrontShown = true;
-        drill::CardCounted = false;
     }
 
     // The code of the card shown now, as the history holds it.

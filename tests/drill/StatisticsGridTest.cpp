@@ -38,7 +38,7 @@ TEST(StatisticsGridTest, LabelsNameThePersonAndTheTense)
     const std::pair<int, std::u16string> labels[] = {
         {1, u"1s présent ind."}, {6, u"3p présent ind."},     {42, u"3p imparfait subj."},
         {43, u"part. présent"},  {44, u"1s passé composé"},   {85, u"3p plus-que-parfait subj"},
-        {86, u"particip passé"}, {87, u"english definition"}, {88, u""},
+        {86, u"participe passé"}, {87, u"english definition"}, {88, u""},
     };
     for (const auto& [row, label] : labels)
         EXPECT_EQ(drill::StatisticsRowLabel(row), label) << row;

@@ -58,6 +58,8 @@ TEST(CardWindowTest, TypedAnswersAreCheckedExactlyAndWrongOnesAreGraded)
     EXPECT_EQ(Text(window, "Text2"), QStringLiteral("3 Cards Completed"));
 }
 
+// The corrected answer is a further judged answer; the wrong one it replaces, left ungraded,
+// counts as wrong, so the status bar and the store tell the same.
 TEST(CardWindowTest, EnterAfterAWrongAnswerChecksTheCorrectedOneAgain)
 {
     drill::Form1& window = FreshCardWindow();
@@ -65,8 +67,11 @@ TEST(CardWindowTest, EnterAfterAWrongAnswerChecksTheCorrectedOneAgain)
     ASSERT_TRUE(Shown(window, "Command2"));
     Answer(window, QStringLiteral("parle"));
     EXPECT_EQ(drill::RightCount, 1);
+    EXPECT_EQ(drill::AskedCount, 2);
     EXPECT_EQ(drill::GetStat(Parler(), 1, 1, drill::RightAnswers), 1);
-    EXPECT_EQ(drill::GetStat(Parler(), 1, 1, drill::WrongAnswers), 0);
+    EXPECT_EQ(drill::GetStat(Parler(), 1, 1, drill::WrongAnswers), 1);
+    EXPECT_EQ(Text(window, "Text4"), QStringLiteral("Correct: 50%"));
+    EXPECT_FALSE(Shown(window, "Command2"));
     EXPECT_EQ(Text(window, "BackCardLabel"), QStringLiteral("tu "));
 }
 
@@ -92,6 +97,32 @@ TEST(CardWindowTest, AReverseDefinitionCardTakesThePronominalInfinitiveItsFormsU
     Answer(window, QStringLiteral("se habiller"));
     EXPECT_TRUE(Drawn(window, "BackCard").contains(QStringLiteral("s'habiller")));
     EXPECT_TRUE(Shown(window, "Command2")) << "a wrong answer is graded";
+}
+
+TEST(CardWindowTest, EnterAfterTheSessionsEndJudgesNothing)
+{
+    drill::Form1& window = FreshCardWindow();
+    UseCardSet({u"parler"}, {16}); // one card: "parlé"
+    drill::ResetSession();
+    drill::ShowNextCard();
+    window.ShowCardState();
+    auto& box = Find<QLineEdit>(window, QStringLiteral("BackCardText"));
+    const auto answer = [&box](const char* typed) {
+        box.setText(QString::fromUtf8(typed)); // typed keys reach only ASCII letters
+        QTest::keyClick(&box, Qt::Key_Return);
+    };
+    answer("parlé");
+    ASSERT_EQ(Text(window, "Command1"), QStringLiteral("Start"));
+    ASSERT_EQ(platform::script::Messages().size(), 1u);
+
+    for (const char* typed : {"parlé", "parle"})
+        answer(typed);
+    EXPECT_EQ(platform::script::Messages().size(), 1u) << "no further message";
+    EXPECT_EQ(drill::AskedCount, 1);
+    EXPECT_EQ(drill::GetStat(Parler(), 16, 7, drill::RightAnswers), 1);
+    EXPECT_EQ(drill::GetStat(Parler(), 16, 7, drill::WrongAnswers), 0);
+    EXPECT_EQ(Text(window, "Text4"), QStringLiteral("Correct: 100%"));
+    EXPECT_EQ(Text(window, "Command1"), QStringLiteral("Start"));
 }
 
 TEST(CardWindowTest, PassingTheLastCardEndsTheSessionAndStartBeginsAnother)

@@ -59,7 +59,7 @@ TEST(StatisticsWindowTest, TheGridShowsTheSessionsAnswersForTheCurrentCardsVerb)
         EXPECT_EQ(Figures(stats, 1), (QStringList{"1s présent ind.", "0", "0", "0", "0", "0"}));
         EXPECT_EQ(Figures(stats, 3), (QStringList{"3s présent ind.", "2", "1", "3", "67", "1"}));
         EXPECT_EQ(Figures(stats, 43), (QStringList{"part. présent", "1", "7", "8", "13", "0"}));
-        EXPECT_EQ(Figures(stats, 86), (QStringList{"particip passé", "3", "0", "3", "100", "0"}));
+        EXPECT_EQ(Figures(stats, 86), (QStringList{"participe passé", "3", "0", "3", "100", "0"}));
         EXPECT_EQ(Figures(stats, 87), (QStringList{"english definition", "4", "0", "4", "100", "0"}));
 
         // The other verb, chosen in the list.
