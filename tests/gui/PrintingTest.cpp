@@ -19,11 +19,19 @@
 #include <QPushButton>
 #include <QWheelEvent>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <regex>
+#include <set>
 #include <sstream>
 
 using namespace mainfrmtest;
@@ -50,6 +58,21 @@ std::string PdfText(const std::filesystem::path& pdf, bool bbox = false)
     while (const std::size_t read = fread(buffer, 1, sizeof buffer, pipe.get()))
         text.append(buffer, read);
     return text;
+}
+
+std::string FileBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The names in a folder, without those of the folders below it.
+std::set<std::string> FolderEntries(const std::filesystem::path& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
 }
 
 class PrintingTest : public ::testing::Test
@@ -212,24 +235,133 @@ TEST_F(PrintingTest, NoPrinterAndNoFileOrAFileThatCannotBeWrittenShowTheOneMessa
     EXPECT_FALSE(std::filesystem::exists(unwritable.parent_path()));
 }
 
-TEST_F(PrintingTest, AFailedPrintKeepsTheFileThatWasThere)
+TEST_F(PrintingTest, AFullDiskKeepsTheOldPdfAndSaysSo)
 {
-    // The job writes its file beside the old one first; here that place is taken by a folder,
-    // so the job fails, and the old file must come through whole.
-    const std::filesystem::path folder = TestFolder() / "kept";
+    // A sheet printed earlier, and a user's own file named as a side file once was.
+    const std::filesystem::path folder = TestFolder() / "full";
+    std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     const auto pdf = folder / "old.pdf";
-    std::ofstream(pdf) << "old sheet";
-    std::filesystem::create_directories(folder / "old.pdf.part");
-    platform::ProgramPrinter().setOutputFileName(QString::fromStdString(pdf.string()));
+    PrintToFile(pdf);
+    Pick(u"finir");
     Command(*window, "mnuprintverb").trigger();
+    ASSERT_TRUE(platform::script::Messages().empty());
+    const std::string old = FileBytes(pdf);
+    ASSERT_GT(old.size(), 4096u);
+    std::ofstream(folder / "old.pdf.part", std::ios::binary) << "mine";
 
-    EXPECT_EQ(platform::script::Messages().size(), 1u);
-    std::stringstream kept;
-    kept << std::ifstream(pdf).rdbuf();
-    EXPECT_EQ(kept.str(), "old sheet");
-    EXPECT_EQ(platform::ProgramPrinter().outputFileName().toStdString(), pdf.string())
-        << "the printer still prints to the chosen file";
+    // The new sheet is printed by a child whose files may not grow past 4 KB, as on a full disk;
+    // it exits with 0 when it showed the printer message once and nothing else.
+    Pick(u"parler");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit tiny{4096, 4096};
+        if (::setrlimit(RLIMIT_FSIZE, &tiny) != 0)
+            ::_exit(2);
+        platform::script::Messages().clear();
+        Command(*window, "mnuprintverb").trigger();
+        const auto& shown = platform::script::Messages();
+        ::_exit(shown.size() == 1 && shown[0].text == printing::PrinterErrorMessage ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the child died of signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the printer message was not shown once";
+
+    EXPECT_TRUE(FileBytes(pdf) == old) << "the old sheet was changed";
+    EXPECT_EQ(FileBytes(folder / "old.pdf.part"), "mine");
+    EXPECT_EQ(FolderEntries(folder), (std::set<std::string>{"old.pdf", "old.pdf.part"}))
+        << "a side file was left";
+}
+
+TEST_F(PrintingTest, OnlyARegularFileIsReplacedAndItKeepsItsPermissions)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = TestFolder() / "targets";
+    struct Case
+    {
+        const char* name;
+        std::function<void(const fs::path&)> make; // makes "sheet.pdf" (and more) in the folder
+        bool printed;                              // else the printer message, the target kept
+    };
+    const std::vector<Case> cases = {
+        {"a named pipe", [](const fs::path& pdf) { ASSERT_EQ(::mkfifo(pdf.c_str(), 0644), 0); }, false},
+        {"a directory", [](const fs::path& pdf) { fs::create_directory(pdf); }, false},
+        {"a read-only file",
+         [](const fs::path& pdf) {
+             std::ofstream(pdf) << "old";
+             fs::permissions(pdf, fs::perms::owner_read | fs::perms::group_read);
+         },
+         false},
+        {"a file only its owner may read",
+         [](const fs::path& pdf) {
+             std::ofstream(pdf) << "old";
+             fs::permissions(pdf, fs::perms::owner_read | fs::perms::owner_write);
+         },
+         true},
+        {"a new file beside a folder and a file named as side files were",
+         [](const fs::path& pdf) {
+             fs::create_directory(pdf.string() + ".part");
+             std::ofstream(pdf.string() + ".tmp") << "mine";
+         },
+         true},
+        {"a link to a file elsewhere",
+         [](const fs::path& pdf) {
+             fs::create_directory(pdf.parent_path() / "elsewhere");
+             std::ofstream(pdf.parent_path() / "elsewhere" / "real.pdf") << "old";
+             fs::create_symlink("elsewhere/real.pdf", pdf);
+         },
+         true},
+    };
+    Pick(u"venir");
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        const fs::path pdf = folder / "sheet.pdf";
+        c.make(pdf);
+        const auto before = FolderEntries(folder);
+        const auto type = fs::symlink_status(pdf).type();
+        const auto mode = fs::exists(pdf) ? fs::status(pdf).permissions() : fs::perms::unknown;
+        const std::string old = fs::is_regular_file(pdf) ? FileBytes(pdf) : std::string();
+
+        platform::script::Messages().clear();
+        platform::ProgramPrinter().setOutputFileName(QString::fromStdString(pdf.string()));
+        Command(*window, "mnuprintverb").trigger();
+
+        EXPECT_EQ(platform::script::Messages().size(), c.printed ? 0u : 1u);
+        auto expected = before;
+        if (c.printed)
+            expected.insert("sheet.pdf");
+        EXPECT_EQ(FolderEntries(folder), expected) << "a side file was left, or a file was removed";
+        if (type != fs::file_type::not_found)
+        {
+            EXPECT_EQ(fs::symlink_status(pdf).type(), type) << "the target was replaced by another kind";
+        }
+        if (!c.printed)
+        {
+            if (type == fs::file_type::regular)
+            {
+                EXPECT_EQ(FileBytes(pdf), old);
+            }
+            continue;
+        }
+        EXPECT_NE(PdfText(pdf).find("VENIR"), std::string::npos);
+        if (mode != fs::perms::unknown)
+        {
+            EXPECT_EQ(fs::status(pdf).permissions(), mode);
+        }
+        if (fs::exists(folder / "sheet.pdf.tmp"))
+        {
+            EXPECT_EQ(FileBytes(folder / "sheet.pdf.tmp"), "mine");
+        }
+    }
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add);
 }
 
 TEST_F(PrintingTest, PrintAndPreviewWaitWhileASearchRuns)
