@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <random>
 #include <system_error>
 
 namespace common
@@ -18,6 +19,7 @@ namespace
 
 constexpr std::string_view TemporarySuffix = ".tmp";
 constexpr int MostLinksFollowed = 40;
+constexpr int MostTemporaryNamesTried = 100;
 
 bool WriteAll(int fd, std::string_view bytes)
 {
@@ -48,6 +50,32 @@ std::optional<std::filesystem::path> FileToReplace(std::filesystem::path path)
         path = next.is_absolute() ? next : path.parent_path() / next;
     }
     return std::nullopt;
+}
+
+// A new empty file beside the target, named after it with six random letters and ".tmp" added,
+// open for writing; -1 when none can be made. Created exclusively, so no file that is already
+// there (the user's own, a link, a pipe) is ever opened, replaced or removed.
+int CreateTemporaryFile(const std::filesystem::path& target, std::filesystem::path& made)
+{
+    constexpr std::string_view Letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::random_device random;
+    std::uniform_int_distribution<std::size_t> pick(0, Letters.size() - 1);
+    for (int tried = 0; tried < MostTemporaryNamesTried; ++tried)
+    {
+        std::string name = target.string() + '.';
+        for (int letter = 0; letter < 6; ++letter)
+            name += Letters[pick(random)];
+        name += TemporarySuffix;
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd >= 0)
+        {
+            made = name;
+            return fd;
+        }
+        if (errno != EEXIST)
+            return -1;
+    }
+    return -1;
 }
 
 // A file the user made read-only: no write permission left for anyone, or none for us. The mode
@@ -141,12 +169,8 @@ bool ReplaceFileSafely(const std::filesystem::path& path, std::string_view bytes
     else if (errno != ENOENT)
         return false;
 
-    // One temporary name: a save cut short leaves no more than this file, and the next save
-    // removes it first. Creating it afresh (never through a link or into a pipe planted under
-    // that name) means only our own new file is written.
-    const std::filesystem::path temporary = target->string() + std::string(TemporarySuffix);
-    ::unlink(temporary.c_str());
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    std::filesystem::path temporary;
+    const int fd = CreateTemporaryFile(*target, temporary);
     if (fd < 0)
         return false;
     if (oldMode)

@@ -22,11 +22,13 @@ bool IsWritableFolder(const std::filesystem::path& folder);
 // without blocking, so a named pipe or a device by that name gives nothing instead of waiting.
 std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, std::size_t largestSize);
 
-// Replaces the file with the bytes, through one temporary file beside it that is then renamed
-// over it, so the old file stays whole until the new one is. A symbolic link keeps pointing at
-// its target, which gets the new contents. A file the user made read-only, or anything that is
-// not a regular file, is left as it is: that is a failed save, as is a chain of links that loops.
-// The folder must exist.
+// Replaces the file with the bytes, through a temporary file beside it, created under a name of
+// its own, that is then renamed over it, so the old file stays whole until the new one is; every
+// write, the sync and the close are checked, and on any failure the temporary file is removed.
+// The new file keeps the old one's permissions. A symbolic link keeps pointing at its target,
+// which gets the new contents. A file the user made read-only, or anything that is not a regular
+// file, is left as it is: that is a failed save, as is a chain of links that loops. The folder
+// must exist.
 bool ReplaceFileSafely(const std::filesystem::path& path, std::string_view bytes);
 
 } // namespace common

@@ -669,7 +669,7 @@ void MainFrm::ChooseTableFont()
 void MainFrm::ChoosePrinter()
 {
     // No printer or a cancelled dialog changes nothing.
-    (void)platform::ShowPrinterSetup();
+    (void)printing::ShowSheetPrinterSetup();
 }
 
 void MainFrm::ToggleSavePreferences()

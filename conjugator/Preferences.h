@@ -89,9 +89,9 @@ std::string WritePreferencesText(std::u16string_view appTitle);
 bool LoadPreferences(const std::filesystem::path& folder, std::u16string_view appTitle, double screenWidth,
                      double screenHeight);
 
-// Writes folder / "vorlane.ini" (creating the folder when needed) through "vorlane.ini.tmp"
-// beside it, which then replaces it, so a failed save leaves the old file as it was; a save cut
-// short leaves that one temporary file, which the next save replaces. A symbolic link is followed
+// Writes folder / "vorlane.ini" (creating the folder when needed) through a temporary file of
+// its own beside it ("vorlane.ini.<random>.tmp"), which then replaces it, so a failed save
+// leaves the old file as it was and no other file is touched. A symbolic link is followed
 // and its target replaced, with the temporary file beside the target. A file the user made
 // read-only, or one that is not a regular file, is left alone. Returns false when the file was
 // not written.

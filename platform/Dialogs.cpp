@@ -149,7 +149,7 @@ bool ChooseColor(std::uint32_t& color)
     return true;
 }
 
-bool ShowPrinterSetup()
+bool ShowPrinterSetup(const PaperFitTest& fits)
 {
     if (Scripted)
     {
@@ -159,7 +159,7 @@ bool ShowPrinterSetup()
         ApplyPrinterChoice(ProgramPrinter(), {answer->printerName, answer->pdfFile, answer->paperName});
         return true;
     }
-    PrinterSetupDialog dialog(ProgramPrinter(), ActiveWindow());
+    PrinterSetupDialog dialog(ProgramPrinter(), ActiveWindow(), fits);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     ApplyPrinterChoice(ProgramPrinter(), dialog.Choice());

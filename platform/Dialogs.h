@@ -59,9 +59,14 @@ QFont FontDialogStart(const std::u16string& name, double size);
 // The colour dialog, colours as 0xBBGGRR.
 bool ChooseColor(std::uint32_t& color);
 
-// The printer set-up dialog: chooses the program's printer (or a PDF file) and its paper, and
-// prints nothing. False when the user cancelled.
-bool ShowPrinterSetup();
+// Whether the program's page fits a paper: its width and height and its printable width and
+// height, in inches. An empty test lets every paper fit.
+using PaperFitTest = std::function<bool(double width, double height, double printableWidth,
+                                        double printableHeight)>;
+
+// The printer set-up dialog: chooses the program's printer (or a PDF file) and its paper, of the
+// papers the page fits on, and prints nothing. False when the user cancelled.
+bool ShowPrinterSetup(const PaperFitTest& fits = {});
 
 // Help calls: the contents, the keyword search, or one topic by number.
 enum class HelpCommand

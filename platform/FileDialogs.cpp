@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 
 #include <deque>
 
@@ -45,8 +46,42 @@ QString DefaultSuffix(const std::u16string& filter)
     return suffix.contains(u'*') || suffix.contains(u';') ? QString() : suffix;
 }
 
+// A file dialog that, given an extension, adds it to a chosen name that does not end in it,
+// before the dialog's own check for a file to replace.
+class ExtensionSaveDialog final : public QFileDialog
+{
+public:
+    ExtensionSaveDialog(QWidget* owner, const QString& start, const QString& filter, const QString& extension)
+        : QFileDialog(owner, QString(), start, filter), extension_(extension)
+    {
+    }
+
+    void accept() override
+    {
+        const QStringList files = selectedFiles();
+        if (extension_.isEmpty() || files.size() != 1 || files.front().isEmpty() ||
+            QFileInfo(files.front()).isDir() ||
+            files.front().endsWith(u'.' + extension_, Qt::CaseInsensitive))
+        {
+            QFileDialog::accept();
+            return;
+        }
+        // The dialog does not rewrite the name box while that box has the focus.
+        QWidget* typing = focusWidget();
+        if (typing != nullptr)
+            typing->clearFocus();
+        selectFile(files.front() + u'.' + extension_);
+        QFileDialog::accept();
+        if (typing != nullptr && isVisible())
+            typing->setFocus();
+    }
+
+private:
+    QString extension_;
+};
+
 std::optional<std::u16string> RunFileDialog(bool save, const std::u16string& filter,
-                                            const std::u16string& start)
+                                            const std::u16string& start, bool alwaysThatExtension = false)
 {
     FileDialogCalls.push_back({save, filter, start});
     if (script::IsScripted())
@@ -57,11 +92,13 @@ std::optional<std::u16string> RunFileDialog(bool save, const std::u16string& fil
         FileAnswers.pop_front();
         return answer;
     }
-    QFileDialog dialog(QApplication::activeWindow(), QString(), ToQString(start), QtFilter(filter));
+    const QString extension = DefaultSuffix(filter);
+    ExtensionSaveDialog dialog(QApplication::activeWindow(), ToQString(start), QtFilter(filter),
+                               save && alwaysThatExtension ? extension : QString());
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (save)
-        dialog.setDefaultSuffix(DefaultSuffix(filter));
+        dialog.setDefaultSuffix(extension);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return FromQString(dialog.selectedFiles().front());
@@ -74,9 +111,10 @@ std::optional<std::u16string> OpenFileDialog(const std::u16string& filter, const
     return RunFileDialog(false, filter, folder);
 }
 
-std::optional<std::u16string> SaveFileDialog(const std::u16string& filter, const std::u16string& proposed)
+std::optional<std::u16string> SaveFileDialog(const std::u16string& filter, const std::u16string& proposed,
+                                             bool alwaysThatExtension)
 {
-    return RunFileDialog(true, filter, proposed);
+    return RunFileDialog(true, filter, proposed, alwaysThatExtension);
 }
 
 namespace script

@@ -14,8 +14,11 @@ namespace platform
 // returns the chosen file's full path, or nothing when the user cancelled.
 std::optional<std::u16string> OpenFileDialog(const std::u16string& filter, const std::u16string& folder);
 // proposed is the file name (or path) shown in the dialog at first; empty shows none. A name
-// typed without an extension gets the first pattern's.
-std::optional<std::u16string> SaveFileDialog(const std::u16string& filter, const std::u16string& proposed);
+// typed without an extension gets the first pattern's; with alwaysThatExtension, so does any
+// name that does not end in it ("sheet.v2" becomes "sheet.v2.pdf"). Either is added before the
+// dialog asks whether to replace an existing file, so it asks about the file that is written.
+std::optional<std::u16string> SaveFileDialog(const std::u16string& filter, const std::u16string& proposed,
+                                             bool alwaysThatExtension = false);
 
 namespace script
 {

@@ -1,12 +1,12 @@
 // The program's printer and the printer set-up dialog.
 #include "platform/PrinterSetup.h"
 
+#include "platform/FileDialogs.h"
 #include "platform/Text.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace platform
 {
@@ -105,7 +106,8 @@ void ApplyPrinterChoice(QPrinter& printer, const PrinterChoice& choice)
             printer.setPageSize(QPageSize(paper.id));
 }
 
-PrinterSetupDialog::PrinterSetupDialog(QPrinter& printer, QWidget* owner) : QDialog(owner)
+PrinterSetupDialog::PrinterSetupDialog(QPrinter& printer, QWidget* owner, const PaperFitTest& fits)
+    : QDialog(owner)
 {
     setObjectName(QStringLiteral("PrinterSetup"));
     setWindowTitle(QStringLiteral("Printer Setup"));
@@ -129,14 +131,33 @@ PrinterSetupDialog::PrinterSetupDialog(QPrinter& printer, QWidget* owner) : QDia
 
     paper_ = new QComboBox(this);
     paper_->setObjectName(QStringLiteral("Paper"));
+    // The papers the page fits on with the printer's margins. The printer's own paper is shown
+    // by its name when the list does not hold it but the page fits; choosing it keeps it. A
+    // paper the page does not fit on is not offered: the system's paper, or the first that
+    // fits, is chosen in its place.
+    const QPageLayout layout = printer.pageLayout();
+    const auto fitsOn = [&](const QPageSize& size) {
+        QPageLayout candidate = layout;
+        candidate.setPageSize(size);
+        const QRectF paper = candidate.fullRect(QPageLayout::Inch);
+        const QRectF printable = candidate.paintRect(QPageLayout::Inch);
+        return !fits || fits(paper.width(), paper.height(), printable.width(), printable.height());
+    };
     for (const Paper& paper : Papers)
-        paper_->addItem(ToQString(paper.name));
-    // A paper the list does not offer is shown by its own name, and choosing it keeps it.
-    const QPageSize current = printer.pageLayout().pageSize();
+        if (fitsOn(QPageSize(paper.id)))
+            paper_->addItem(ToQString(paper.name));
+    const QPageSize current = layout.pageSize();
     const auto listed = std::find_if(Papers.begin(), Papers.end(),
                                      [&](const Paper& paper) { return paper.id == current.id(); });
-    if (listed != Papers.end())
-        paper_->setCurrentIndex(static_cast<int>(listed - Papers.begin()));
+    if (!fitsOn(current))
+    {
+        const QPageSize::PageSizeId system = SystemPaper().id();
+        const auto named = std::find_if(Papers.begin(), Papers.end(),
+                                        [&](const Paper& paper) { return paper.id == system; });
+        paper_->setCurrentIndex(std::max(0, paper_->findText(ToQString(named->name))));
+    }
+    else if (listed != Papers.end())
+        paper_->setCurrentIndex(paper_->findText(ToQString(listed->name)));
     else
     {
         paper_->insertItem(0, current.name());
@@ -189,13 +210,21 @@ void PrinterSetupDialog::UpdateFileRow()
 
 void PrinterSetupDialog::BrowseForFile()
 {
-    const QString chosen = QFileDialog::getSaveFileName(this, QStringLiteral("Print to File"), file_->text(),
-                                                        QStringLiteral("PDF files (*.pdf)"));
-    if (chosen.isEmpty())
-        return;
-    file_->setText(chosen.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)
-                       ? chosen
-                       : chosen + QStringLiteral(".pdf"));
+    // The dialog adds ".pdf" to a name without it before it asks about replacing a file.
+    const std::optional<std::u16string> chosen =
+        SaveFileDialog(u"PDF Files (*.pdf)|*.pdf", FromQString(file_->text()), true);
+    if (chosen)
+    {
+        const QString name = ToQString(*chosen);
+        file_->setText(name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)
+                           ? name
+                           : name + QStringLiteral(".pdf"));
+    }
+    // Back to the button that confirms the choice, or to the name that still needs filling in.
+    if (ok_->isEnabled())
+        ok_->setFocus(Qt::OtherFocusReason);
+    else
+        file_->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace platform

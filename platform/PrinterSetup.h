@@ -2,6 +2,8 @@
 // the paper. The dialog only chooses; it prints nothing.
 #pragma once
 
+#include "platform/Dialogs.h"
+
 #include <QDialog>
 
 #include <filesystem>
@@ -29,18 +31,20 @@ struct PrinterChoice
     std::u16string PaperName;
 };
 
-// The paper names the dialog offers: "Letter", "A4", "Legal", "A5", "Executive".
+// The papers the dialog offers where the page fits on them: "Letter", "A4", "Legal", "A5",
+// "Executive".
 const std::vector<std::u16string>& PaperNames();
 
 // Gives the printer the choice. A choice of no printer and no file changes nothing.
 void ApplyPrinterChoice(QPrinter& printer, const PrinterChoice& choice);
 
 // The dialog: a list of the installed printers followed by "PDF file", the file's name with a
-// "Browse..." button, the paper, and "OK" and "Cancel".
+// "Browse..." button, the paper (only those the page fits on, with the printer's margins), and
+// "OK" and "Cancel".
 class PrinterSetupDialog : public QDialog
 {
 public:
-    PrinterSetupDialog(QPrinter& printer, QWidget* owner);
+    PrinterSetupDialog(QPrinter& printer, QWidget* owner, const PaperFitTest& fits = {});
 
     // The choice the dialog's controls hold.
     PrinterChoice Choice() const;

@@ -1,22 +1,25 @@
 // The printer and preview devices of the printing layer, on Qt.
 #include "printing/OutputDevices.h"
 
+#include "common/ProgramFiles.h"
 #include "platform/Controls.h"
 #include "platform/OldFonts.h"
 #include "platform/PrinterSetup.h"
 #include "platform/Text.h"
 #include "platform/Twips.h"
 
-#include <QFileInfo>
+#include <QBuffer>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 
 #include <algorithm>
 #include <filesystem>
-#include <system_error>
+#include <string_view>
 
 namespace printing
 {
@@ -39,15 +42,6 @@ QImage ImageOf(const PageImage& image)
             converted.setPixel(column, row, qRgb(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF));
         }
     return converted;
-}
-
-// The file a PDF job writes: the name's target when the name is a symbolic link.
-std::filesystem::path PdfTarget(const QString& name)
-{
-    std::error_code error;
-    const std::filesystem::path path = name.toStdString();
-    const std::filesystem::path resolved = std::filesystem::weakly_canonical(path, error);
-    return error ? path : resolved;
 }
 
 } // namespace
@@ -203,67 +197,63 @@ void PrinterDevice::AbortJob()
     pages_.clear();
 }
 
-void PrinterDevice::Play()
+// The layer's positions take the unprintable margins as equal; the device's origin is the
+// corner of its real printable area, so each page is moved by the difference.
+bool PrinterDevice::PaintPages(QPagedPaintDevice& device, const QPageLayout& layout, double dots,
+                               const std::vector<std::vector<Step>>& pages)
 {
-    const std::vector<std::vector<Step>> pages = std::move(pages_);
-    pages_.clear();
-
-    const bool toFile = printer_.outputFormat() == QPrinter::PdfFormat;
-    const QString name = printer_.outputFileName();
-    std::filesystem::path target, partial;
-    if (toFile)
-    {
-        target = PdfTarget(name);
-        // A file the user may not write is left alone.
-        const QFileInfo existing(QString::fromStdString(target.string()));
-        if (existing.exists() && !existing.isWritable())
-            throw PrinterError("the file is read-only");
-        // One name beside the target, so a print cut short leaves no more than this file.
-        partial = target;
-        partial += ".part";
-        printer_.setOutputFileName(QString::fromStdString(partial.string()));
-    }
-
-    // The layer's positions take the unprintable margins as equal; the printer's origin is the
-    // corner of its real printable area, so the page is moved by the difference.
-    const QPageLayout layout = printer_.pageLayout();
     const QRectF paper = layout.fullRect(QPageLayout::Inch);
     const QRectF printable = layout.paintRect(QPageLayout::Inch);
     const double shiftX = (paper.width() - printable.width()) / 2 - printable.left();
     const double shiftY = (paper.height() - printable.height()) / 2 - printable.top();
 
     QPainter painter;
-    bool done = painter.begin(&printer_);
-    if (done)
+    if (!painter.begin(&device))
+        return false;
+    bool done = true;
+    for (std::size_t page = 0; page < pages.size() && done; ++page)
     {
-        const double dots = printer_.resolution();
-        for (std::size_t page = 0; page < pages.size() && done; ++page)
-        {
-            if (page > 0)
-                done = printer_.newPage();
-            painter.save();
-            painter.translate(shiftX * dots, shiftY * dots);
-            for (const Step& step : pages[page])
-                step(painter, dots);
-            painter.restore();
-        }
-        done = painter.end() && done;
+        if (page > 0)
+            done = device.newPage();
+        painter.save();
+        painter.translate(shiftX * dots, shiftY * dots);
+        for (const Step& step : pages[page])
+            step(painter, dots);
+        painter.restore();
+    }
+    return painter.end() && done;
+}
+
+void PrinterDevice::Play()
+{
+    const std::vector<std::vector<Step>> pages = std::move(pages_);
+    pages_.clear();
+
+    if (printer_.outputFormat() != QPrinter::PdfFormat)
+    {
+        if (!PaintPages(printer_, printer_.pageLayout(), printer_.resolution(), pages))
+            throw PrinterError("the printer refused the page");
+        return;
     }
 
-    if (toFile)
-    {
-        printer_.setOutputFileName(name);
-        std::error_code error;
-        if (done)
-            std::filesystem::rename(partial, target, error);
-        if (!done || error)
-        {
-            std::filesystem::remove(partial, error);
-            done = false;
-        }
-    }
-    if (!done)
-        throw PrinterError("the printer refused the page");
+    // A PDF file: the document is made in memory, then replaces the file through a temporary
+    // file of its own whose every write is checked, so a full disk or a file that cannot be
+    // replaced leaves the old file as it was. The painter's end says nothing of write errors.
+    QByteArray document;
+    QBuffer buffer(&document);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setPdfVersion(printer_.pdfVersion());
+    writer.setCreator(printer_.creator());
+    writer.setTitle(printer_.docName());
+    writer.setResolution(printer_.resolution());
+    if (!writer.setPageLayout(printer_.pageLayout()) ||
+        !PaintPages(writer, printer_.pageLayout(), writer.resolution(), pages))
+        throw PrinterError("the PDF document could not be made");
+    buffer.close();
+    const std::filesystem::path file = QFile::encodeName(printer_.outputFileName()).toStdString();
+    if (!common::ReplaceFileSafely(file, std::string_view(document.constData(), document.size())))
+        throw PrinterError("the PDF file could not be written");
 }
 
 PreviewSurface::PreviewSurface(platform::PictureBox& picture) : picture_(picture)

@@ -10,6 +10,8 @@
 #include <functional>
 #include <vector>
 
+class QPageLayout;
+class QPagedPaintDevice;
 class QPainter;
 class QPrinter;
 
@@ -23,7 +25,7 @@ namespace printing
 
 // The printer. A job's page is kept as drawing steps and reaches the printer only when the job
 // ends, so a job stopped half-way leaves nothing half-drawn on paper or in a file; a PDF file
-// is written beside its name and renamed over it once complete.
+// replaces the file named only once the whole document is written.
 class PrinterDevice final : public PrinterTarget
 {
 public:
@@ -60,6 +62,10 @@ private:
     using Step = std::function<void(QPainter&, double dpi)>;
     void Record(Step step);
     void Play();
+    // Draws the pages on a device with the printer's page layout, at its dots per inch; false when
+    // the device refuses to begin, to start a page or to end.
+    static bool PaintPages(QPagedPaintDevice& device, const QPageLayout& layout, double dots,
+                           const std::vector<std::vector<Step>>& pages);
     QFont CurrentFont() const;
 
     QPrinter& printer_;

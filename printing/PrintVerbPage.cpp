@@ -1,5 +1,6 @@
 // Printing the verb sheet: the hourglass, the document on the chosen target, the line pitch
-// measured on the main window, and the one message when the printer fails.
+// measured on the main window, the one message when the printer fails, and the printer set-up
+// with the papers the sheet fits on.
 #include "printing/PrintVerbPage.h"
 
 #include "common/ConjugatorWindow.h"
@@ -10,11 +11,16 @@
 #include "platform/EventLoop.h"
 #include "platform/Form.h"
 #include "platform/OldFonts.h"
+#include "platform/PrinterSetup.h"
 #include "platform/Text.h"
 #include "printing/OutputDevices.h"
+#include "printing/PaperFit.h"
 #include "printing/PrintOutput.h"
 #include "printing/PrinterFrm.h"
 #include "printing/VerbSheet.h"
+
+#include <QFontMetricsF>
+#include <QPrinter>
 
 namespace printing
 {
@@ -82,6 +88,23 @@ void PrintVerbPage()
         platform::MessageBox(std::u16string(PrinterErrorMessage), common::AppTitle);
     }
     SetMainWindowCursor(Qt::ArrowCursor);
+}
+
+bool SheetFitsPrinterPaper(double paperWidth, double paperHeight, double printableWidth,
+                           double printableHeight)
+{
+    QPrinter& printer = platform::ProgramPrinter();
+    const auto width = [&printer](const std::u16string& text, bool bold) {
+        const QFontMetricsF metrics(platform::OldFont(QStringLiteral("Arial"), BodyPoints, bold), &printer);
+        return metrics.horizontalAdvance(platform::ToQString(text)) / printer.resolution();
+    };
+    return SheetFitsPaper({paperWidth, paperHeight, printableWidth, printableHeight}, MeasureLinePitch(),
+                          width);
+}
+
+bool ShowSheetPrinterSetup()
+{
+    return platform::ShowPrinterSetup(SheetFitsPrinterPaper);
 }
 
 bool PrintingBlocked()

@@ -22,6 +22,15 @@ void SetPreviewPagePicture(PreviewTargetSurface* picture);
 // sheet with the one printer message; a printer job begun is then dropped.
 void PrintVerbPage();
 
+// Whether the sheet fits a paper, with its line pitch as it is measured now and its widest texts
+// as the program's printer measures them.
+bool SheetFitsPrinterPaper(double paperWidth, double paperHeight, double printableWidth,
+                           double printableHeight);
+
+// The printer set-up, offering only the papers the sheet fits on with the printer's margins.
+// False when the user cancelled.
+bool ShowSheetPrinterSetup();
+
 // True while a verb search scans: printing and the preview wait until it is done.
 bool PrintingBlocked();
 

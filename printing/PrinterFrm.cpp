@@ -171,7 +171,7 @@ void PrinterFrm::BuildMenus()
 
     connect(mnuprint, &QAction::triggered, this, [this] { PrintFromPreview(); });
     // The set-up only chooses; the next zoom draws on the new paper.
-    connect(mnuprintersetup, &QAction::triggered, this, [] { (void)platform::ShowPrinterSetup(); });
+    connect(mnuprintersetup, &QAction::triggered, this, [] { (void)ShowSheetPrinterSetup(); });
     connect(mnuclose, &QAction::triggered, this, [this] { Unload(); });
     connect(mnucontenst, &QAction::triggered, this, [] { common::ShowHelpContents(); });
     connect(mnuhelpsearch, &QAction::triggered, this, [] { common::SearchHelpTopics(); });

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <locale>
 #include <sstream>
 #include <string>
@@ -467,26 +468,30 @@ TEST_F(PreferencesTest, AnythingButASmallRegularFileGivesTheDefaults)
     ExpectSavedValues();
 }
 
-TEST_F(PreferencesTest, SaveReplacesATemporaryFileLeftByAnEarlierSave)
+TEST_F(PreferencesTest, SaveLeavesFilesNamedLikeItsTemporaryFileAlone)
 {
-    // As a save killed half-way leaves it; also a link planted under that name, which must
-    // not be followed.
-    const fs::path temporary = folder_ / "vorlane.ini.tmp";
-    std::ofstream(temporary, std::ios::binary) << "[Vorlane]\r\n 12";
+    // A file of the user's under the name a temporary file could have, and a link under such a
+    // name: the save makes a name of its own and touches neither.
+    const fs::path userFile = folder_ / "vorlane.ini.tmp";
+    std::ofstream(userFile, std::ios::binary) << "mine";
+    const fs::path victim = folder_ / "victim";
+    std::ofstream(victim, std::ios::binary) << "keep";
+    const fs::path link = folder_ / "vorlane.ini.part";
+    fs::create_symlink(victim, link);
     SetSavedValues();
+    ASSERT_TRUE(SavePreferences(folder_, Title));
     ASSERT_TRUE(SavePreferences(folder_, Title));
     EXPECT_EQ(ReadFile(), SavedFile);
 
-    const fs::path victim = folder_ / "victim";
-    std::ofstream(victim, std::ios::binary) << "keep";
-    fs::create_symlink(victim, temporary);
-    ASSERT_TRUE(SavePreferences(folder_, Title));
-    std::ifstream in(victim);
-    std::string victimText;
-    in >> victimText;
-    EXPECT_EQ(victimText, "keep");
-    fs::remove(victim);
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
+    auto contents = [](const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    EXPECT_EQ(contents(userFile), "mine");
+    EXPECT_EQ(contents(victim), "keep");
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 4)
+        << "a temporary file was left behind";
 }
 
 TEST_F(PreferencesTest, SaveWritesThroughASymbolicLinkToItsTarget)

@@ -4,26 +4,46 @@
 #include "MainFrmTestSupport.h"
 
 #include "common/AboutWindow.h"
+#include "conjugation/ConjugateVerb.h"
 #include "conjugation/EngineGuards.h"
+#include "conjugation/EngineState.h"
+#include "lexicon/VerbLexicon.h"
 #include "platform/CommandButton.h"
+#include "platform/FileDialogs.h"
+#include "platform/OldFonts.h"
 #include "platform/PrinterSetup.h"
+#include "printing/PaperFit.h"
 #include "printing/PrintOutput.h"
 #include "printing/PrintVerbPage.h"
 #include "printing/PrinterFrm.h"
+#include "printing/VerbSheet.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFontMetricsF>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTimer>
 #include <QWheelEvent>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <regex>
+#include <set>
 #include <sstream>
 
 using namespace mainfrmtest;
@@ -50,6 +70,21 @@ std::string PdfText(const std::filesystem::path& pdf, bool bbox = false)
     while (const std::size_t read = fread(buffer, 1, sizeof buffer, pipe.get()))
         text.append(buffer, read);
     return text;
+}
+
+std::string FileBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The names in a folder, without those of the folders below it.
+std::set<std::string> FolderEntries(const std::filesystem::path& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
 }
 
 class PrintingTest : public ::testing::Test
@@ -212,24 +247,133 @@ TEST_F(PrintingTest, NoPrinterAndNoFileOrAFileThatCannotBeWrittenShowTheOneMessa
     EXPECT_FALSE(std::filesystem::exists(unwritable.parent_path()));
 }
 
-TEST_F(PrintingTest, AFailedPrintKeepsTheFileThatWasThere)
+TEST_F(PrintingTest, AFullDiskKeepsTheOldPdfAndSaysSo)
 {
-    // The job writes its file beside the old one first; here that place is taken by a folder,
-    // so the job fails, and the old file must come through whole.
-    const std::filesystem::path folder = TestFolder() / "kept";
+    // A sheet printed earlier, and a user's own file named as a side file once was.
+    const std::filesystem::path folder = TestFolder() / "full";
+    std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     const auto pdf = folder / "old.pdf";
-    std::ofstream(pdf) << "old sheet";
-    std::filesystem::create_directories(folder / "old.pdf.part");
-    platform::ProgramPrinter().setOutputFileName(QString::fromStdString(pdf.string()));
+    PrintToFile(pdf);
+    Pick(u"finir");
     Command(*window, "mnuprintverb").trigger();
+    ASSERT_TRUE(platform::script::Messages().empty());
+    const std::string old = FileBytes(pdf);
+    ASSERT_GT(old.size(), 4096u);
+    std::ofstream(folder / "old.pdf.part", std::ios::binary) << "mine";
 
-    EXPECT_EQ(platform::script::Messages().size(), 1u);
-    std::stringstream kept;
-    kept << std::ifstream(pdf).rdbuf();
-    EXPECT_EQ(kept.str(), "old sheet");
-    EXPECT_EQ(platform::ProgramPrinter().outputFileName().toStdString(), pdf.string())
-        << "the printer still prints to the chosen file";
+    // The new sheet is printed by a child whose files may not grow past 4 KB, as on a full disk;
+    // it exits with 0 when it showed the printer message once and nothing else.
+    Pick(u"parler");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit tiny{4096, 4096};
+        if (::setrlimit(RLIMIT_FSIZE, &tiny) != 0)
+            ::_exit(2);
+        platform::script::Messages().clear();
+        Command(*window, "mnuprintverb").trigger();
+        const auto& shown = platform::script::Messages();
+        ::_exit(shown.size() == 1 && shown[0].text == printing::PrinterErrorMessage ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the child died of signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the printer message was not shown once";
+
+    EXPECT_TRUE(FileBytes(pdf) == old) << "the old sheet was changed";
+    EXPECT_EQ(FileBytes(folder / "old.pdf.part"), "mine");
+    EXPECT_EQ(FolderEntries(folder), (std::set<std::string>{"old.pdf", "old.pdf.part"}))
+        << "a side file was left";
+}
+
+TEST_F(PrintingTest, OnlyARegularFileIsReplacedAndItKeepsItsPermissions)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = TestFolder() / "targets";
+    struct Case
+    {
+        const char* name;
+        std::function<void(const fs::path&)> make; // makes "sheet.pdf" (and more) in the folder
+        bool printed;                              // else the printer message, the target kept
+    };
+    const std::vector<Case> cases = {
+        {"a named pipe", [](const fs::path& pdf) { ASSERT_EQ(::mkfifo(pdf.c_str(), 0644), 0); }, false},
+        {"a directory", [](const fs::path& pdf) { fs::create_directory(pdf); }, false},
+        {"a read-only file",
+         [](const fs::path& pdf) {
+             std::ofstream(pdf) << "old";
+             fs::permissions(pdf, fs::perms::owner_read | fs::perms::group_read);
+         },
+         false},
+        {"a file only its owner may read",
+         [](const fs::path& pdf) {
+             std::ofstream(pdf) << "old";
+             fs::permissions(pdf, fs::perms::owner_read | fs::perms::owner_write);
+         },
+         true},
+        {"a new file beside a folder and a file named as side files were",
+         [](const fs::path& pdf) {
+             fs::create_directory(pdf.string() + ".part");
+             std::ofstream(pdf.string() + ".tmp") << "mine";
+         },
+         true},
+        {"a link to a file elsewhere",
+         [](const fs::path& pdf) {
+             fs::create_directory(pdf.parent_path() / "elsewhere");
+             std::ofstream(pdf.parent_path() / "elsewhere" / "real.pdf") << "old";
+             fs::create_symlink("elsewhere/real.pdf", pdf);
+         },
+         true},
+    };
+    Pick(u"venir");
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        const fs::path pdf = folder / "sheet.pdf";
+        c.make(pdf);
+        const auto before = FolderEntries(folder);
+        const auto type = fs::symlink_status(pdf).type();
+        const auto mode = fs::exists(pdf) ? fs::status(pdf).permissions() : fs::perms::unknown;
+        const std::string old = fs::is_regular_file(pdf) ? FileBytes(pdf) : std::string();
+
+        platform::script::Messages().clear();
+        platform::ProgramPrinter().setOutputFileName(QString::fromStdString(pdf.string()));
+        Command(*window, "mnuprintverb").trigger();
+
+        EXPECT_EQ(platform::script::Messages().size(), c.printed ? 0u : 1u);
+        auto expected = before;
+        if (c.printed)
+            expected.insert("sheet.pdf");
+        EXPECT_EQ(FolderEntries(folder), expected) << "a side file was left, or a file was removed";
+        if (type != fs::file_type::not_found)
+        {
+            EXPECT_EQ(fs::symlink_status(pdf).type(), type) << "the target was replaced by another kind";
+        }
+        if (!c.printed)
+        {
+            if (type == fs::file_type::regular)
+            {
+                EXPECT_EQ(FileBytes(pdf), old);
+            }
+            continue;
+        }
+        EXPECT_NE(PdfText(pdf).find("VENIR"), std::string::npos);
+        if (mode != fs::perms::unknown)
+        {
+            EXPECT_EQ(fs::status(pdf).permissions(), mode);
+        }
+        if (fs::exists(folder / "sheet.pdf.tmp"))
+        {
+            EXPECT_EQ(FileBytes(folder / "sheet.pdf.tmp"), "mine");
+        }
+    }
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add);
 }
 
 TEST_F(PrintingTest, PrintAndPreviewWaitWhileASearchRuns)
@@ -285,6 +429,168 @@ TEST_F(PrintingTest, TheSetupDialogChoosesAPdfFileAndPaperAndDoesNotPrint)
     const platform::PrinterSetupDialog again(printer, nullptr);
     platform::ApplyPrinterChoice(printer, again.Choice());
     EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::B5);
+}
+
+TEST_F(PrintingTest, TheSetupOffersOnlyThePapersTheSheetFitsOn)
+{
+    QPrinter& printer = platform::ProgramPrinter();
+    const auto offered = [&] {
+        const platform::PrinterSetupDialog dialog(printer, nullptr, printing::SheetFitsPrinterPaper);
+        auto* paper = dialog.findChild<QComboBox*>(QStringLiteral("Paper"));
+        std::set<std::string> names;
+        for (int entry = 0; entry < paper->count(); ++entry)
+            names.insert(paper->itemText(entry).toStdString());
+        return std::pair(names, paper->currentText().toStdString());
+    };
+    const auto [papers, current] = offered();
+    for (const char* fits : {"Letter", "A4", "Legal"})
+        EXPECT_EQ(papers.count(fits), 1u) << fits;
+    EXPECT_EQ(papers.count("A5"), 0u) << "the columns meet and the last lines fall off";
+    EXPECT_EQ(current, "Letter");
+
+    // The printer's own paper: one the list does not hold is kept when the sheet fits on it;
+    // one it does not fit on is not offered, and a paper it fits on is chosen instead.
+    printer.setPageSize(QPageSize(QPageSize::A3));
+    EXPECT_EQ(offered().second, "A3");
+    printer.setPageSize(QPageSize(QPageSize::A5));
+    const auto [withA5, instead] = offered();
+    EXPECT_EQ(withA5.count("A5"), 0u);
+    EXPECT_EQ(withA5.count(instead), 1u) << instead;
+    // Wide margins leave no paper of the list room for the left column.
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    printer.setPageMargins(QMarginsF(1.5, 0.25, 1.5, 0.25), QPageLayout::Inch);
+    EXPECT_TRUE(offered().first.empty());
+}
+
+TEST_F(PrintingTest, TheSheetsWidestFormsAreTheWidestOfTheLexicon)
+{
+    // Every cell the sheet prints, for every verb plain and pronominal with either choice, in
+    // the body font as the printer measures it. A form is measured whole only when the sum of
+    // its letters' widths comes near the widest: kerning moves a width by far less than that.
+    QPrinter& printer = platform::ProgramPrinter();
+    const QFontMetricsF metrics(platform::OldFont(QStringLiteral("Arial"), printing::BodyPoints), &printer);
+    std::map<char16_t, double> letterWidths;
+    const auto width = [&](const std::u16string& form, double widest) {
+        double letters = 0;
+        for (const char16_t letter : form)
+        {
+            auto [known, added] = letterWidths.try_emplace(letter, 0);
+            if (added)
+                known->second = metrics.horizontalAdvance(QChar(letter));
+            letters += known->second;
+        }
+        return letters < 0.9 * widest ? letters : metrics.horizontalAdvance(QString::fromStdU16String(form));
+    };
+    const std::u16string leftForm = printing::WidestSimpleForm, rightForm = printing::WidestCompoundForm;
+    const double leftWidest = metrics.horizontalAdvance(QString::fromStdU16String(leftForm));
+    const double rightWidest = metrics.horizontalAdvance(QString::fromStdU16String(rightForm));
+    bool leftSeen = false, rightSeen = false;
+    const conjugation::ScopedEngineInputs inputs;
+    const conjugation::ScopedSearchRunning quiet;
+    for (int pronominal = 0; pronominal <= 1; ++pronominal)
+        for (int choice = 0; choice <= 1; ++choice)
+            for (std::int16_t verb = 1; verb <= lexicon::VerbCount; ++verb)
+            {
+                conjugation::CurrentVerb = verb;
+                conjugation::PronominalMode = pronominal;
+                conjugation::AuxiliaryChoice = choice;
+                conjugation::SpellingVariant = choice;
+                conjugation::ConjugateVerb();
+                for (int cell = 1; cell <= 43; ++cell)
+                {
+                    const std::u16string& form = conjugation::SimpleForms[static_cast<std::size_t>(cell)];
+                    leftSeen = leftSeen || form == leftForm;
+                    ASSERT_LE(width(form, leftWidest), leftWidest)
+                        << QString::fromStdU16String(form).toStdString();
+                }
+                for (int cell = 1; cell <= 42; ++cell)
+                {
+                    const std::u16string& form = conjugation::CompoundForms[static_cast<std::size_t>(cell)];
+                    rightSeen = rightSeen || form == rightForm;
+                    ASSERT_LE(width(form, rightWidest), rightWidest)
+                        << QString::fromStdU16String(form).toStdString();
+                }
+            }
+    EXPECT_TRUE(leftSeen && rightSeen) << "the widest forms are forms of the lexicon";
+}
+
+TEST_F(PrintingTest, BrowseNamesAPdfFileAndGivesTheFocusBackToOk)
+{
+    platform::PrinterSetupDialog dialog(platform::ProgramPrinter(), nullptr);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    auto* browse = dialog.findChild<QPushButton*>(QStringLiteral("Browse"));
+    auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("PdfFile"));
+    auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("OK"));
+    ASSERT_TRUE(browse && file && ok);
+
+    platform::script::ResetFileDialogs();
+    const std::u16string chosen = PdfPath("browsed").u16string();
+    for (const std::u16string& answer : {chosen, chosen + u".v2", chosen + u".PDF"})
+    {
+        platform::script::NextFileAnswer(answer);
+        browse->setFocus();
+        QTest::mouseClick(browse, Qt::LeftButton);
+        const std::u16string shown = file->text().toStdU16String();
+        EXPECT_TRUE(shown == answer + u".pdf" || (answer.ends_with(u".PDF") && shown == answer))
+            << file->text().toStdString();
+        EXPECT_TRUE(ok->hasFocus());
+    }
+    ASSERT_FALSE(platform::script::FileDialogs().empty());
+    EXPECT_TRUE(platform::script::FileDialogs().back().save);
+    EXPECT_NE(platform::script::FileDialogs().back().filter.find(u"*.pdf"), std::u16string::npos);
+
+    // Cancelled with no name yet: OK cannot be pressed, so the focus goes to the name.
+    file->clear();
+    platform::script::NextFileAnswer(std::nullopt);
+    QTest::mouseClick(browse, Qt::LeftButton);
+    EXPECT_TRUE(file->text().isEmpty());
+    EXPECT_TRUE(file->hasFocus());
+    platform::script::ResetFileDialogs();
+}
+
+TEST_F(PrintingTest, TheFileDialogAsksAboutTheNameWithPdfAdded)
+{
+    // The real dialog: a name typed without ".pdf" gets it before the dialog asks whether to
+    // replace a file, so it asks about the file that would be written.
+    const std::filesystem::path folder = TestFolder() / "browse";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "sheet.v2.pdf") << "old";
+    std::ofstream(folder / "sheet.v2") << "not a sheet";
+
+    QString question;
+    bool typed = false;
+    QTimer driver;
+    driver.setInterval(10);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+        {
+            question = box->text();
+            box->button(QMessageBox::Yes)->click();
+        }
+        else if (auto* files = qobject_cast<QFileDialog*>(modal); files != nullptr && !typed)
+        {
+            typed = true;
+            auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            name->setText(QStringLiteral("sheet.v2"));
+            // Later, so that this tick ends and the driver can answer the question it raises.
+            QTimer::singleShot(0, name, [name] { QTest::keyClick(name, Qt::Key_Return); });
+        }
+    });
+    driver.start();
+    platform::script::SetScripted(false);
+    const auto chosen =
+        platform::SaveFileDialog(u"PDF Files (*.pdf)|*.pdf", (folder / "first.pdf").u16string(), true);
+    platform::script::SetScripted(true);
+    driver.stop();
+
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(std::filesystem::path(*chosen), folder / "sheet.v2.pdf");
+    EXPECT_TRUE(question.contains(QStringLiteral("sheet.v2.pdf"))) << question.toStdString();
+    platform::script::ResetFileDialogs();
 }
 
 TEST_F(PrintingTest, ThePreviewTakesTheMainWindowsPlaceAndGivesItBack)
