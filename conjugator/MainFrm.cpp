@@ -40,6 +40,7 @@
 #include <QStylePainter>
 
 #include <algorithm>
+#include <utility>
 
 namespace conjugator
 {
@@ -227,6 +228,13 @@ void MainFrm::RedrawCurrentVerb()
 {
     loadtext();
     GetEnglish();
+}
+
+void MainFrm::EnablePrintCommands(bool enabled)
+{
+    mnuprintverb->setEnabled(enabled);
+    mnuprintpreview->setEnabled(enabled);
+    SSRibbon1->setEnabled(enabled);
 }
 
 void MainFrm::BuildToolStrip(QWidget* body)
@@ -515,14 +523,20 @@ void MainFrm::ResizeMainWindow()
 {
     if (isMinimized())
     {
-        if (search::ResultsWindowLoaded)
+        // The search windows go with the main window, and come back as they were.
+        if (search::ResultsWindowLoaded && search::ResultsWindow().isVisible())
+        {
+            resultsHiddenByMinimise_ = true;
             search::ResultsWindow().hide();
+        }
         if (search::SearchWindowLoaded == -1)
             search::SearchWindow().hide();
         return;
     }
     if (search::SearchWindowLoaded == -1)
         search::SearchWindow().show();
+    if (std::exchange(resultsHiddenByMinimise_, false) && search::ResultsWindowLoaded)
+        search::ResultsWindow().show();
 
     const double w = WidthTwips();
     const double comboLeft = w - Combo1Width - 270;
@@ -764,6 +778,7 @@ void MainFrm::OpenResultsWindow()
     }
     search::ResultsWindow().Show();
     search::ResultsWindow().raise();
+    search::ResultsWindow().activateWindow();
 }
 
 MainFrm& MainWindow()
