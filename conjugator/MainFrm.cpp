@@ -533,10 +533,16 @@ void MainFrm::ResizeMainWindow()
             search::SearchWindow().hide();
         return;
     }
+    // A window manager may have minimised the search windows with the main window before they
+    // were hidden; shown minimised they would take the main window down again.
+    const auto showRestored = [](QWidget& searchWindow) {
+        searchWindow.setWindowState(searchWindow.windowState() & ~Qt::WindowMinimized);
+        searchWindow.show();
+    };
     if (search::SearchWindowLoaded == -1)
-        search::SearchWindow().show();
+        showRestored(search::SearchWindow());
     if (std::exchange(resultsHiddenByMinimise_, false) && search::ResultsWindowLoaded)
-        search::ResultsWindow().show();
+        showRestored(search::ResultsWindow());
 
     const double w = WidthTwips();
     const double comboLeft = w - Combo1Width - 270;

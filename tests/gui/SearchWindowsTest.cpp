@@ -653,12 +653,21 @@ TEST_F(SearchWindowsTest, MinimisingTheMainWindowHidesTheSearchWindowsUntilItIsR
     {
         const char* name;
         bool resultsShowing;
+        bool managerMinimisesThem; // some window managers minimise owned windows with their owner
     };
-    for (const Case& c : {Case{"both showing", true}, Case{"results hidden by the user", false}})
+    const Case cases[] = {
+        {"both showing", true, false},
+        {"both showing, minimised with the main window", true, true},
+        {"results hidden by the user", false, false},
+    };
+    for (const Case& c : cases)
     {
         if (!c.resultsShowing)
             Results().hide();
         const QSize size = window->size();
+        if (c.managerMinimisesThem)
+            for (QWidget* owned : {static_cast<QWidget*>(&Results()), static_cast<QWidget*>(dialog)})
+                owned->setWindowState(owned->windowState() | Qt::WindowMinimized);
         window->showMinimized();
         EXPECT_FALSE(Results().isVisible()) << c.name;
         EXPECT_FALSE(dialog->isVisible()) << c.name;
@@ -666,6 +675,8 @@ TEST_F(SearchWindowsTest, MinimisingTheMainWindowHidesTheSearchWindowsUntilItIsR
         EXPECT_EQ(window->size(), size) << c.name;
         EXPECT_EQ(Results().isVisible(), c.resultsShowing) << c.name;
         EXPECT_TRUE(dialog->isVisible()) << c.name;
+        EXPECT_FALSE(dialog->isMinimized()) << c.name;
+        EXPECT_FALSE(Results().isMinimized() && Results().isVisible()) << c.name;
     }
 }
 
