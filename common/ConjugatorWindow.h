@@ -32,6 +32,10 @@ public:
     // the engine's tables for other verbs).
     virtual void RedrawCurrentVerb() = 0;
 
+    // Enables or disables the print commands (the menu items and the print button), which
+    // printing refuses while a search runs.
+    virtual void EnablePrintCommands(bool enabled) = 0;
+
     // The hidden surface that measures text in the table font.
     virtual platform::PictureBox& MeasuringSurface() = 0;
 

@@ -22,22 +22,6 @@ FormRect RectOf(const platform::Form& form)
     return FormRect{form.LeftTwips(), form.TopTwips(), form.WidthTwips(), form.HeightTwips()};
 }
 
-// The usable area (without panels and docks) of the screen the form stands on: the one under
-// its centre, else the one Qt has given it, else the primary screen.
-std::optional<FormRect> ScreenAreaOf(const platform::Form& form)
-{
-    const QScreen* screen = QGuiApplication::screenAt(form.geometry().center());
-    if (screen == nullptr)
-        screen = form.screen();
-    if (screen == nullptr)
-        screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr)
-        return std::nullopt;
-    const QRect area = screen->availableGeometry();
-    return FormRect{platform::PixelsToTwipsX(area.x()), platform::PixelsToTwipsY(area.y()),
-                    platform::PixelsToTwipsX(area.width()), platform::PixelsToTwipsY(area.height())};
-}
-
 // The widths in pixels of the frame the window manager puts around a window.
 struct FrameEdges
 {
@@ -50,7 +34,8 @@ FrameEdges FrameEdgesOf(const platform::Form& form)
         return {};
     const QRect frame = form.frameGeometry();
     const QRect inside = form.geometry();
-    if (frame != inside)
+    // A window on the screen has the frame the window system gives it, none on some systems.
+    if (frame != inside || form.isVisible())
         return {inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
                 frame.bottom() - inside.bottom()};
     // Not shown yet, so the window manager has not said: the style's caption and border stand in.
@@ -65,7 +50,42 @@ void MoveTo(platform::Form& form, const FormRect& place)
     form.MoveTwips(place.Left, place.Top);
 }
 
+// The part of the screen the form's own rectangle may take so that its frame stays on the
+// screen too: the screen less the frame's edges.
+FormRect RoomInside(const FormRect& screen, const FrameEdges& frame)
+{
+    return FormRect{screen.Left + platform::PixelsToTwipsX(frame.left),
+                    screen.Top + platform::PixelsToTwipsY(frame.top),
+                    screen.Width - platform::PixelsToTwipsX(frame.left + frame.right),
+                    screen.Height - platform::PixelsToTwipsY(frame.top + frame.bottom)};
+}
+
 } // namespace
+
+FormRect FramedRectOf(const platform::Form& form)
+{
+    const FrameEdges frame = FrameEdgesOf(form);
+    const FormRect inside = RectOf(form);
+    return FormRect{inside.Left - platform::PixelsToTwipsX(frame.left),
+                    inside.Top - platform::PixelsToTwipsY(frame.top),
+                    inside.Width + platform::PixelsToTwipsX(frame.left + frame.right),
+                    inside.Height + platform::PixelsToTwipsY(frame.top + frame.bottom)};
+}
+
+// The screen under the form's centre, else the one Qt has given it, else the primary screen.
+std::optional<FormRect> ScreenAreaOf(const platform::Form& form)
+{
+    const QScreen* screen = QGuiApplication::screenAt(form.geometry().center());
+    if (screen == nullptr)
+        screen = form.screen();
+    if (screen == nullptr)
+        screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return std::nullopt;
+    const QRect area = screen->availableGeometry();
+    return FormRect{platform::PixelsToTwipsX(area.x()), platform::PixelsToTwipsY(area.y()),
+                    platform::PixelsToTwipsX(area.width()), platform::PixelsToTwipsY(area.height())};
+}
 
 void CenterForm(platform::Form& form, const platform::Form& owner)
 {
@@ -76,7 +96,7 @@ void KeepFormOnScreen(platform::Form& form)
 {
     // Without any screen there is nothing to keep the form on.
     if (const std::optional<FormRect> screen = ScreenAreaOf(form))
-        MoveTo(form, KeepFormOnScreen(RectOf(form), *screen));
+        MoveTo(form, KeepFormOnScreen(RectOf(form), RoomInside(*screen, FrameEdgesOf(form))));
 }
 
 void FitFormOnScreen(platform::Form& form)
@@ -86,12 +106,7 @@ void FitFormOnScreen(platform::Form& form)
         return;
     // The frame is outside the form's rectangle, so the form gets the screen less the frame's
     // edges, lest a fitted window put its caption off the screen.
-    const FrameEdges frame = FrameEdgesOf(form);
-    const FormRect room{screen->Left + platform::PixelsToTwipsX(frame.left),
-                        screen->Top + platform::PixelsToTwipsY(frame.top),
-                        screen->Width - platform::PixelsToTwipsX(frame.left + frame.right),
-                        screen->Height - platform::PixelsToTwipsY(frame.top + frame.bottom)};
-    const FormRect fitted = FitFormOnScreen(RectOf(form), room);
+    const FormRect fitted = FitFormOnScreen(RectOf(form), RoomInside(*screen, FrameEdgesOf(form)));
     form.MoveTwips(fitted.Left, fitted.Top, fitted.Width, fitted.Height);
 }
 

@@ -4,6 +4,8 @@
 
 #include "common/WindowPlacement.h"
 
+#include <optional>
+
 namespace platform
 {
 class Form;
@@ -12,9 +14,14 @@ class Form;
 namespace common
 {
 
+// The form's rectangle with the frame the window manager draws around it.
+FormRect FramedRectOf(const platform::Form& form);
+// The usable area (without panels and docks) of the screen the form stands on; none when there
+// is no screen.
+std::optional<FormRect> ScreenAreaOf(const platform::Form& form);
 // Moves the form so that its centre is the owner's centre.
 void CenterForm(platform::Form& form, const platform::Form& owner);
-// Moves the form wholly onto the screen.
+// Moves the form, with its frame, wholly onto the screen.
 void KeepFormOnScreen(platform::Form& form);
 // Makes the form no larger than its screen's usable area and moves it wholly onto it.
 void FitFormOnScreen(platform::Form& form);

@@ -40,6 +40,7 @@
 #include <QStylePainter>
 
 #include <algorithm>
+#include <utility>
 
 namespace conjugator
 {
@@ -229,6 +230,13 @@ void MainFrm::RedrawCurrentVerb()
 {
     loadtext();
     GetEnglish();
+}
+
+void MainFrm::EnablePrintCommands(bool enabled)
+{
+    mnuprintverb->setEnabled(enabled);
+    mnuprintpreview->setEnabled(enabled);
+    SSRibbon1->setEnabled(enabled);
 }
 
 void MainFrm::BuildToolStrip(QWidget* body)
@@ -517,14 +525,26 @@ void MainFrm::ResizeMainWindow()
 {
     if (isMinimized())
     {
-        if (search::ResultsWindowLoaded)
+        // The search windows go with the main window, and come back as they were.
+        if (search::ResultsWindowLoaded && search::ResultsWindow().isVisible())
+        {
+            resultsHiddenByMinimise_ = true;
             search::ResultsWindow().hide();
+        }
         if (search::SearchWindowLoaded == -1)
             search::SearchWindow().hide();
         return;
     }
+    // A window manager may have minimised the search windows with the main window before they
+    // were hidden; shown minimised they would take the main window down again.
+    const auto showRestored = [](QWidget& searchWindow) {
+        searchWindow.setWindowState(searchWindow.windowState() & ~Qt::WindowMinimized);
+        searchWindow.show();
+    };
     if (search::SearchWindowLoaded == -1)
-        search::SearchWindow().show();
+        showRestored(search::SearchWindow());
+    if (std::exchange(resultsHiddenByMinimise_, false) && search::ResultsWindowLoaded)
+        showRestored(search::ResultsWindow());
 
     const double w = WidthTwips();
     const double comboLeft = w - Combo1Width - 270;
@@ -766,6 +786,7 @@ void MainFrm::OpenResultsWindow()
     }
     search::ResultsWindow().Show();
     search::ResultsWindow().raise();
+    search::ResultsWindow().activateWindow();
 }
 
 MainFrm& MainWindow()

@@ -68,6 +68,7 @@ public:
     platform::Form& Window() override { return *this; }
     void OpenVerb(std::int16_t verb, int pronominal) override;
     void RedrawCurrentVerb() override;
+    void EnablePrintCommands(bool enabled) override;
     platform::PictureBox& MeasuringSurface() override { return *Picture3_; }
     QPixmap PrintButtonPicture(int side) const override;
 
@@ -130,6 +131,8 @@ private:
     std::unique_ptr<EngineButtons> engineButtons_;
     // The column width of the last loadtext; a different width lays the tables out again.
     std::optional<std::int16_t> LastColumnWidth;
+    // The results window was showing when the main window was minimised: restoring shows it.
+    bool resultsHiddenByMinimise_ = false;
 
     QMenuBar* menuBar_ = nullptr;
     QWidget* body_ = nullptr; // everything below the menu bar, placed in twips

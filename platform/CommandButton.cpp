@@ -1,6 +1,7 @@
-// Push buttons with a mouse-down event.
+// Push buttons with a mouse-down event, Enter, and the Cancel role.
 #include "platform/CommandButton.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace platform
@@ -11,6 +12,7 @@ CommandButton::CommandButton(QWidget* parent, const QString& name, const QString
 {
     setObjectName(name);
     setAutoDefault(false);
+    cancel_ = QString(caption).remove(QLatin1Char('&')) == QStringLiteral("Cancel");
     connect(this, &QPushButton::clicked, this, [this] {
         if (onClick)
             onClick();
@@ -26,6 +28,30 @@ void CommandButton::mousePressEvent(QMouseEvent* event)
         QPushButton::mousePressEvent(event);
     else
         event->accept();
+}
+
+void CommandButton::keyPressEvent(QKeyEvent* event)
+{
+    // Enter presses the focused button once per key press, as the space bar does; a key held
+    // down does not repeat the command.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
+    {
+        event->accept();
+        if (!event->isAutoRepeat())
+            click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+CommandButton* CancelButtonOf(QWidget& window)
+{
+    for (CommandButton* button : window.findChildren<CommandButton*>())
+        if (button->IsCancel() && button->window() == &window && button->isVisibleTo(&window) &&
+            button->isEnabled())
+            return button;
+    return nullptr;
 }
 
 } // namespace platform

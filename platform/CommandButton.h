@@ -1,5 +1,6 @@
 // A push button that reports every mouse press as well as its click, so that a right press can
-// open a help topic without pressing the button.
+// open a help topic without pressing the button. Enter on the focused button presses it, and a
+// window's Cancel button also answers Escape and the window manager's close box.
 #pragma once
 
 #include <QPushButton>
@@ -12,13 +13,26 @@ namespace platform
 class CommandButton : public QPushButton
 {
 public:
+    // A button captioned "Cancel" is its window's Cancel button.
     CommandButton(QWidget* parent, const QString& name, const QString& caption);
 
     std::function<void()> onClick;                    // left button released over the button
     std::function<void(Qt::MouseButton)> onMouseDown; // every mouse button, before any click
 
+    // Whether Escape in the button's window presses it.
+    bool IsCancel() const { return cancel_; }
+    void SetCancel(bool cancel) { cancel_ = cancel; }
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool cancel_ = false;
 };
+
+// The window's Cancel button that the user can press now (shown in the window and enabled);
+// nullptr when it has none. Buttons of other windows the window owns do not count.
+CommandButton* CancelButtonOf(QWidget& window);
 
 } // namespace platform

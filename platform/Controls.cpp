@@ -5,9 +5,10 @@
 
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QWheelEvent>
 #include <QPainter>
 #include <QSignalBlocker>
+#include <QTextLayout>
+#include <QWheelEvent>
 
 namespace platform
 {
@@ -217,6 +218,43 @@ void PictureBox::Print(const QString& text)
                          text);
     }
     drawn_.push_back({text, currentX, currentY, font().bold(), foreColor});
+    currentY += TextHeight(text);
+    currentX = 0;
+    update();
+}
+
+void PictureBox::PrintPieces(const QString& text, const std::vector<ColouredPiece>& pieces)
+{
+    if (image_.isNull())
+        Cls();
+    QList<QTextLayout::FormatRange> formats;
+    for (const ColouredPiece& piece : pieces)
+    {
+        QTextLayout::FormatRange range;
+        range.start = static_cast<int>(piece.start);
+        range.length = static_cast<int>(piece.length);
+        range.format.setForeground(piece.color);
+        formats.append(range);
+    }
+    QTextLayout layout(text, font(), &image_);
+    layout.setFormats(formats);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    const QPointF at(currentX / TwipsPerPixelX(), currentY / TwipsPerPixelY());
+    {
+        QPainter painter(&image_);
+        painter.setPen(foreColor);
+        // The line's top is the text's top, as Print puts it.
+        if (line.isValid())
+            layout.draw(&painter, at);
+    }
+    for (const ColouredPiece& piece : pieces)
+    {
+        const double x = line.isValid() ? line.cursorToX(static_cast<int>(piece.start)) : 0;
+        drawn_.push_back({QString(text.constData() + piece.start, piece.length),
+                          currentX + x * TwipsPerPixelX(), currentY, font().bold(), piece.color});
+    }
     currentY += TextHeight(text);
     currentX = 0;
     update();

@@ -86,6 +86,15 @@ public:
 
     void Cls();
     void Print(const QString& text);
+    // Prints the text as one run whose pieces have colours of their own: each piece starts
+    // where the text before it ends in the laid-out run, so no gap or overlap opens between
+    // pieces at any scale. Pieces are (start, length, colour), in order, covering the text.
+    struct ColouredPiece
+    {
+        qsizetype start, length;
+        QColor color;
+    };
+    void PrintPieces(const QString& text, const std::vector<ColouredPiece>& pieces);
     double TextWidth(const QString& text) const;
     double TextHeight(const QString& text = QStringLiteral("T")) const;
 

@@ -14,6 +14,7 @@
 #include <QUrl>
 
 #include <optional>
+#include <utility>
 
 namespace platform
 {
@@ -28,6 +29,7 @@ std::deque<std::pair<bool, std::uint32_t>> ColorAnswers;
 std::deque<script::PrinterSetupAnswer> PrinterSetupAnswers;
 bool ScriptedHelpViewer = true;
 std::vector<ShownMessage> ShownMessages;
+std::function<void(const ShownMessage&)> MessageObserver;
 std::vector<HelpCall> HelpCallsMade;
 std::u16string ApplicationTitleText;
 
@@ -76,6 +78,8 @@ MessageAnswer MessageBox(const std::u16string& text, const std::u16string& title
                          MessageIcon icon)
 {
     ShownMessages.push_back({text, title, buttons, icon});
+    if (Scripted && MessageObserver)
+        MessageObserver(ShownMessages.back());
     const MessageAnswer fallback = buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
     if (Scripted)
         return TakeNext(MessageAnswers).value_or(fallback);
@@ -240,9 +244,15 @@ void SetHelpViewerAvailable(bool available)
     ScriptedHelpViewer = available;
 }
 
+void WhenMessageShown(std::function<void(const ShownMessage&)> observer)
+{
+    MessageObserver = std::move(observer);
+}
+
 void Reset()
 {
     ScriptedHelpViewer = true;
+    MessageObserver = nullptr;
     MessageAnswers.clear();
     FontAnswers.clear();
     ColorAnswers.clear();

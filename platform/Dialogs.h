@@ -118,6 +118,10 @@ struct PrinterSetupAnswer
 };
 void NextPrinterSetupAnswer(PrinterSetupAnswer answer);
 
+// Runs as each message box is shown under scripting, before it is answered, so that a test can
+// look at the windows as the user would see them behind the box. Reset removes it.
+void WhenMessageShown(std::function<void(const ShownMessage&)> observer);
+
 // What was shown, oldest first.
 std::vector<ShownMessage>& Messages();
 std::vector<HelpCall>& HelpCalls();

@@ -1,6 +1,7 @@
 // The window life cycle.
 #include "platform/Form.h"
 
+#include "platform/CommandButton.h"
 #include "platform/Dialogs.h"
 #include "platform/EventLoop.h"
 #include "platform/Twips.h"
@@ -116,9 +117,13 @@ double Form::HeightTwips() const
 void Form::closeEvent(QCloseEvent* event)
 {
     // The window is never destroyed by closing: closing unloads it, unless its QueryUnload
-    // handler keeps it.
+    // handler keeps it. A window with a Cancel button is closed by that button, so that the
+    // close box undoes what Cancel undoes.
     event->ignore();
-    Unload();
+    if (CommandButton* cancel = CancelButtonOf(*this))
+        cancel->click();
+    else
+        Unload();
 }
 
 void Form::resizeEvent(QResizeEvent* event)
@@ -128,12 +133,23 @@ void Form::resizeEvent(QResizeEvent* event)
         OnResize();
 }
 
+void Form::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // Minimising, maximising and restoring are Resize events of the window, whether or not the
+    // window system also reports a new size.
+    if (event->type() == QEvent::WindowStateChange && loaded_)
+        OnResize();
+}
+
 void Form::keyPressEvent(QKeyEvent* event)
 {
-    // Escape does not close a window here; only its own buttons do.
+    // Escape presses the window's Cancel button; a window without one stays as it is.
     if (event->key() == Qt::Key_Escape)
     {
         event->accept();
+        if (CommandButton* cancel = CancelButtonOf(*this))
+            cancel->click();
         return;
     }
     QWidget::keyPressEvent(event);

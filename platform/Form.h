@@ -47,10 +47,12 @@ protected:
     virtual void OnLoad() {}
     virtual bool OnQueryUnload() { return true; }
     virtual void OnUnload() {}
+    // A new size or a new window state (minimised, maximised, normal).
     virtual void OnResize() {}
 
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

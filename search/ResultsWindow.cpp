@@ -20,11 +20,14 @@
 #include "search/SearchFrm.h"
 #include "search/SearchResults.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QWheelEvent>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -268,29 +271,30 @@ void Form7::Form7Load()
                           Picture1->TextHeight();
     const double width = std::max(platform::PixelsToTwipsX(Picture1->width()), WidthTwips());
     SizeList(width, height);
-    QString caption;
+    // The caption names the new search before drawing starts, so that a limit message met on
+    // the way stands under it.
     switch (mode)
     {
     case InfinitiveSearch:
     case ConjugatedLikeSearch:
+        setWindowTitle(rows == 1 ? QStringLiteral("1 verb found")
+                                 : Number(rows) + QStringLiteral(" verbs found"));
         LoadInfinitives();
-        caption = rows == 1 ? QStringLiteral("1 verb found") : Number(rows) + QStringLiteral(" verbs found");
         break;
     case ConjugationSearch:
+        setWindowTitle(rows == 1 ? QStringLiteral("1 match found")
+                                 : Number(rows) + QStringLiteral(" matches found"));
         LoadConjugations();
-        caption =
-            rows == 1 ? QStringLiteral("1 match found") : Number(rows) + QStringLiteral(" matches found");
         break;
     case DefinitionSearch:
-        LoadEnglish();
         // One definition row is counted in the singular, as the other two kinds are.
-        caption = rows == 1 ? QStringLiteral("1 definition found")
-                            : Number(rows) + QStringLiteral(" definitions found");
+        setWindowTitle(rows == 1 ? QStringLiteral("1 definition found")
+                                 : Number(rows) + QStringLiteral(" definitions found"));
+        LoadEnglish();
         break;
     default:
         return;
     }
-    setWindowTitle(caption);
 }
 
 bool Form7::PastLimit(const std::u16string& message)
@@ -469,19 +473,15 @@ void Form7::LoadEnglish()
 void Form7::BreakItUp(std::u16string_view text, std::u16string_view first, std::uint32_t firstColor,
                       std::u16string_view second, std::uint32_t secondColor)
 {
-    const double x0 = Picture1->currentX;
     const double y0 = Picture1->currentY;
-    const QString whole = RawText(text);
+    std::vector<platform::PictureBox::ColouredPiece> pieces;
     for (const HighlightSegment& segment : BreakItUpSegments(text, first, second))
-    {
-        Picture1->foreColor = segment.Kind == Highlight::First    ? platform::OldColor(firstColor)
-                              : segment.Kind == Highlight::Second ? platform::OldColor(secondColor)
-                                                                  : QColor(Qt::black);
-        Picture1->currentX = x0 + Picture1->TextWidth(whole.left(static_cast<qsizetype>(segment.Start)));
-        Picture1->currentY = y0;
-        Picture1->Print(
-            whole.mid(static_cast<qsizetype>(segment.Start), static_cast<qsizetype>(segment.Length)));
-    }
+        pieces.push_back({static_cast<qsizetype>(segment.Start), static_cast<qsizetype>(segment.Length),
+                          segment.Kind == Highlight::First    ? platform::OldColor(firstColor)
+                          : segment.Kind == Highlight::Second ? platform::OldColor(secondColor)
+                                                              : QColor(Qt::black)});
+    // One run: the pieces meet where the laid-out text puts them.
+    Picture1->PrintPieces(RawText(text), pieces);
     Picture1->foreColor = Qt::black;
     Picture1->currentX = 0;
     Picture1->currentY = y0 + Picture1->TextHeight();
@@ -593,6 +593,25 @@ void Form7::LayoutResults()
 
 bool Form7::eventFilter(QObject* watched, QEvent* event)
 {
+    // The wheel over the list works its scroll bars as their arrows do, a few rows a notch: an
+    // upright turn the vertical bar (the horizontal one when only that is shown), a sideways
+    // turn the horizontal bar.
+    if (watched == Picture1 && event->type() == QEvent::Wheel)
+    {
+        const QPoint turn = static_cast<QWheelEvent*>(event)->angleDelta();
+        const bool sideways = turn.y() == 0;
+        platform::ScrollBar* bar = !sideways && VScroll1->isVisible() ? VScroll1
+                                   : HScroll1->isVisible()            ? HScroll1
+                                                                      : nullptr;
+        if (bar != nullptr)
+        {
+            // A notch is 120; a touchpad's finer turns move the list by their part of a notch.
+            const int turned = sideways ? turn.x() : turn.y();
+            const int step = QApplication::wheelScrollLines() * bar->singleStep();
+            bar->SetValue(std::clamp(bar->value() - turned * step / 120, bar->minimum(), bar->maximum()));
+        }
+        return true;
+    }
     if (watched == Picture1 && event->type() == QEvent::MouseButtonPress)
     {
         const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();

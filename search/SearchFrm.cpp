@@ -23,7 +23,6 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -31,9 +30,9 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QRadioButton>
-#include <QScreen>
 
 #include <algorithm>
+#include <optional>
 
 namespace search
 {
@@ -86,16 +85,25 @@ void ShowRightButtonHelp(Qt::MouseButton button, int topic)
         common::ShowHelpTopic(topic);
 }
 
-// The usable width of the screen the form stands on, in twips.
-double ScreenWidthTwips(const QWidget& form)
-{
-    const QScreen* screen = form.screen();
-    if (screen == nullptr)
-        screen = QGuiApplication::primaryScreen();
-    return screen == nullptr ? 0 : platform::PixelsToTwipsX(screen->availableGeometry().width());
-}
-
 SearchFrm* TheSearchWindow = nullptr;
+
+// Printing is refused while a search runs: the main window's print commands look disabled for
+// as long, and come back when it ends, however it ends.
+class PrintCommandsRefused
+{
+public:
+    PrintCommandsRefused() { Enable(false); }
+    ~PrintCommandsRefused() { Enable(true); }
+    PrintCommandsRefused(const PrintCommandsRefused&) = delete;
+    PrintCommandsRefused& operator=(const PrintCommandsRefused&) = delete;
+
+private:
+    static void Enable(bool enabled)
+    {
+        if (common::ConjugatorWindow* main = common::TheConjugatorWindow())
+            main->EnablePrintCommands(enabled);
+    }
+};
 
 } // namespace
 
@@ -242,6 +250,8 @@ void SearchFrm::BuildControls()
         new platform::CommandButton(Picture3, QStringLiteral("Command5"), QStringLiteral("Cancel Search"));
     platform::PlaceTwips(Command5, 1200, 1224, 1332, 432);
     Command5->onClick = [this] { CancelSearch(); };
+    // While the panel shows, Escape stops the scan.
+    Command5->SetCancel(true);
     Picture3->hide();
     FitToCaptions();
 }
@@ -525,6 +535,7 @@ void SearchFrm::RunSearch()
     request.ExactWord = Check1->isChecked();
     {
         const conjugation::ScopedSearchRunning running;
+        const PrintCommandsRefused refused;
         setCursor(Qt::WaitCursor);
         platform::YieldToEventLoop();
         const SearchOutcome outcome = PerformSearch(request, *this);
@@ -576,6 +587,10 @@ void SearchFrm::ShowSearchResults()
     }
     else
         results.Show();
+    // The new rows come to the front with the focus, also in a window that was open behind
+    // the others.
+    results.raise();
+    results.activateWindow();
     unsetCursor();
     platform::YieldToEventLoop();
     MoveBesideMainWindow();
@@ -586,18 +601,24 @@ void SearchFrm::MoveBesideMainWindow()
     common::ConjugatorWindow* main = common::TheConjugatorWindow();
     if (main == nullptr || !IsLoaded())
         return;
-    const platform::Form& window = main->Window();
-    const double l = window.LeftTwips();
-    const double w = window.WidthTwips();
-    const double s = WidthTwips();
-    const double x = ScreenWidthTwips(*this);
+    const std::optional<common::FormRect> screen = common::ScreenAreaOf(*this);
+    if (!screen)
+        return;
+    // The windows are placed by their frames, so that no border of the dialog lies off the
+    // screen and the two frames meet.
+    const common::FormRect window = common::FramedRectOf(main->Window());
+    const common::FormRect own = common::FramedRectOf(*this);
+    const double l = window.Left;
+    const double w = window.Width;
+    const double s = own.Width;
+    const double x = screen->Left + screen->Width;
     double left = x - s;
     // Right of the main window only when the screen leaves room for twice the dialog.
     if (l + w + s < x - s)
         left = l + w;
-    else if (l > s)
+    else if (l - screen->Left > s)
         left = l - s;
-    MoveTwips(left, TopTwips());
+    MoveTwips(left + (LeftTwips() - own.Left), TopTwips());
 }
 
 SearchFrm& SearchWindow()

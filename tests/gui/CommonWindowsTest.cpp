@@ -254,20 +254,29 @@ TEST_F(CommonWindowsTest, HelpCallsUseTheProgramsHelpFile)
 TEST_F(CommonWindowsTest, PaletteOverAnOwnerNearTheScreenEdgeIsCentredThenKeptOnScreen)
 {
     // The owner stands partly off the right edge of the screen, low enough to leave room above.
+    // The palette is kept on the screen with its frame: the frame, not the window inside it,
+    // meets the screen's edge.
     const QRect screen = ScreenArea();
+    const double screenRight = platform::PixelsToTwipsX(screen.x() + screen.width());
     owner.setGeometry(screen.right() - 100, screen.top() + 100, 400, 300);
     platform::script::NextModal([&](Form& palette) {
         const QRect placed = palette.geometry();
-        EXPECT_EQ(placed.right(), screen.right()) << "pulled back to the right edge";
+        const FormRect framed = FramedRectOf(palette);
+        EXPECT_NEAR(framed.Left + framed.Width, screenRight, 1) << "pulled back to the right edge";
+        EXPECT_LT(placed.right(), screen.right()) << "its border too";
         EXPECT_EQ(placed.top(), owner.geometry().top() + 150 - placed.height() / 2) << "centred vertically";
         EXPECT_TRUE(screen.contains(placed));
     });
     ShowInsertChar(owner);
 
-    // Off the top left corner: the palette lands in that corner.
+    // Off the top left corner: the palette's frame lands in that corner.
     owner.setGeometry(screen.left() - 600, screen.top() - 500, 400, 300);
-    platform::script::NextModal(
-        [&](Form& palette) { EXPECT_EQ(palette.geometry().topLeft(), screen.topLeft()); });
+    platform::script::NextModal([&](Form& palette) {
+        const FormRect framed = FramedRectOf(palette);
+        EXPECT_NEAR(framed.Left, platform::PixelsToTwipsX(screen.left()), 1);
+        EXPECT_NEAR(framed.Top, platform::PixelsToTwipsY(screen.top()), 1);
+        EXPECT_GT(palette.geometry().top(), screen.top()) << "its caption is on the screen";
+    });
     ShowInsertChar(owner);
 }
 

@@ -15,11 +15,14 @@
 #include "search/SearchResults.h"
 
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWheelEvent>
+#include <QWindow>
 
 using namespace mainfrmtest;
 
@@ -94,6 +97,21 @@ protected:
         return pieces;
     }
 
+    // The width of a piece of text as the list lays it out, in twips, fractions of a pixel kept.
+    double RunWidth(const QString& text)
+    {
+        return QFontMetricsF(Results().List().font()).horizontalAdvance(text) * platform::TwipsPerPixelX();
+    }
+
+    // Turns the mouse wheel over the list by `delta` (120 a notch, negative towards the user).
+    void TurnWheel(QPoint delta)
+    {
+        const QPoint at(5, 5);
+        QWheelEvent wheel(at, Results().List().mapToGlobal(at), QPoint(), delta, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&Results().List(), &wheel);
+    }
+
     conjugator::MainFrm* window = nullptr;
     search::SearchFrm* dialog = nullptr;
 };
@@ -130,7 +148,7 @@ TEST_F(SearchWindowsTest, EnterInAPatternBoxSearchesAndTheResultsShowBesideTheDi
     EXPECT_EQ(pieces[2].text, QStringLiteral("parle"));
     EXPECT_EQ(pieces[2].color, platform::OldColor(search::FindWhatColor));
     EXPECT_EQ(pieces[3].text, QStringLiteral("Présent de l'Indicatif"));
-    EXPECT_DOUBLE_EQ(pieces[2].x, pieces[1].x + Results().List().TextWidth(QStringLiteral("je ")));
+    EXPECT_NEAR(pieces[2].x, pieces[1].x + RunWidth(pieces[1].text), 0.01);
 
     // Enter in the lower boxes runs the search too; the "and:" pattern is coloured blue.
     QTest::mouseClick(&Button("Command4"), Qt::LeftButton);
@@ -147,32 +165,40 @@ TEST_F(SearchWindowsTest, EnterInAPatternBoxSearchesAndTheResultsShowBesideTheDi
 
 // After a search with results the dialog moves sideways, its top kept: right of the main
 // window when the screen leaves room for twice its width, else left of it when it fits there,
-// else against the screen's right edge.
+// else against the screen's right edge. The places are those of the windows' frames, so that
+// the frames meet and no border of the dialog lies off the screen.
 TEST_F(SearchWindowsTest, TheDialogMovesBesideTheMainWindowAfterResults)
 {
-    const double x = platform::PixelsToTwipsX(dialog->screen()->availableGeometry().width());
-    const double s = dialog->WidthTwips();
-    const double narrow = platform::PixelsToTwipsX(window->minimumWidth());
-    if (narrow + 2 * s >= x - 300)
+    const QRect screen = dialog->screen()->availableGeometry();
+    const int x = screen.x() + screen.width();
+    const int s = dialog->frameGeometry().width();
+    const int margins = window->frameGeometry().width() - window->width();
+    const int narrow = window->minimumWidth();
+    if (narrow + margins + 2 * s >= screen.width() - 4)
         GTEST_SKIP() << "the screen is too narrow for the three places";
     struct Case
     {
         const char* name;
-        double left, width, expected;
+        int frameLeft, width; // of the main window, in pixels
+        int expected;         // the dialog frame's left edge
     };
     const Case cases[] = {
-        {"right of the main window", 0, narrow, narrow},
-        {"left of it", x - narrow, narrow, x - narrow - s},
-        {"against the right edge: room for once its width is not enough", 0, x - 1.5 * s, x - s},
+        {"right of the main window", screen.x(), narrow, screen.x() + narrow + margins},
+        {"left of it", x - narrow - margins, narrow, x - narrow - margins - s},
+        {"against the right edge: room for once its width is not enough", screen.x(),
+         screen.width() - margins - s - s / 2, x - s},
     };
     for (const Case& c : cases)
     {
         window->showNormal();
-        window->MoveTwips(c.left, 300, c.width, 4000);
+        window->setGeometry(c.frameLeft + (window->geometry().x() - window->frameGeometry().x()), 40, c.width,
+                            300);
+        ASSERT_EQ(window->frameGeometry().x(), c.frameLeft) << c.name;
         dialog->MoveTwips(600, 900);
         const double top = dialog->TopTwips();
         Search(QStringLiteral("parl"));
-        EXPECT_NEAR(dialog->LeftTwips(), c.expected, 2 * platform::TwipsPerPixelX()) << c.name;
+        EXPECT_NEAR(dialog->frameGeometry().x(), c.expected, 2) << c.name;
+        EXPECT_LE(dialog->frameGeometry().right(), screen.right()) << c.name;
         EXPECT_DOUBLE_EQ(dialog->TopTwips(), top) << c.name;
     }
 }
@@ -381,10 +407,16 @@ TEST_F(SearchWindowsTest, ARedrawAfterAnEmptySearchShowsNoRows)
 
 TEST_F(SearchWindowsTest, AListPastTheLimitStopsDrawingWithItsMessage)
 {
+    // The open window's caption names the new search before the message shows over it.
+    Search(QStringLiteral("parl"));
+    QString captionBehindMessage;
+    platform::script::WhenMessageShown(
+        [&](const platform::ShownMessage&) { captionBehindMessage = Results().windowTitle(); });
     QTest::mouseClick(&Option(2), Qt::LeftButton);
     Search(QStringLiteral("e"));
     const std::size_t n = search::ResultRowCount();
     EXPECT_GT(n, 100000u);
+    EXPECT_EQ(captionBehindMessage, QString::number(n) + QStringLiteral(" matches found"));
     ASSERT_EQ(Messages().size(), 1u);
     const std::u16string message = Messages().front();
     EXPECT_TRUE(message.starts_with(u"Only the first "));
@@ -567,6 +599,18 @@ TEST_F(SearchWindowsTest, TheColoursDialogRedrawsOnOkAndPutsBothBackOnCancel)
     EXPECT_EQ(search::FindWhatColor, 0x00FF00u);
     EXPECT_EQ(search::AndColor, search::DefaultAndColor);
     EXPECT_EQ(Results().List().Drawn().size(), drawn);
+
+    // The window manager's close box is Cancel too.
+    openColours([&](search::Form8& colours) {
+        platform::script::NextColorAnswer(true, 0x0000FF);
+        QTest::mouseClick(&Child<platform::CommandButton>(colours, "Command1"), Qt::LeftButton);
+        platform::script::NextColorAnswer(true, 0x00FFFF);
+        QTest::mouseClick(&Child<platform::CommandButton>(colours, "Command2"), Qt::LeftButton);
+        colours.close();
+        EXPECT_FALSE(colours.IsLoaded());
+    });
+    EXPECT_EQ(search::FindWhatColor, 0x00FF00u);
+    EXPECT_EQ(search::AndColor, search::DefaultAndColor);
 }
 
 TEST_F(SearchWindowsTest, HelpAndThePaletteAnswerInTheDialog)
@@ -606,6 +650,162 @@ TEST_F(SearchWindowsTest, TheSearchButtonOpensTheDialogAndComesBackUp)
     QTest::mouseClick(&button, Qt::LeftButton);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_FALSE(button.Value());
+}
+
+// A search with results brings the results window to the front with the focus, also when it
+// was already open and the user has been working in the main window since. Both search
+// windows belong to the main window.
+TEST_F(SearchWindowsTest, ASecondSearchBringsTheOpenResultsWindowForward)
+{
+    Search(QStringLiteral("parl"));
+    ASSERT_TRUE(Results().isVisible());
+    ASSERT_NE(Results().windowHandle(), nullptr);
+    EXPECT_EQ(Results().windowHandle()->transientParent(), window->windowHandle());
+    EXPECT_EQ(dialog->windowHandle()->transientParent(), window->windowHandle());
+
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Results()));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::mouseClick(window->Combo1().lineEdit(), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), window);
+
+    Search(QStringLiteral("lav"));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&Results()));
+    EXPECT_EQ(QApplication::activeWindow(), &Results());
+    EXPECT_TRUE(Results().isVisible());
+}
+
+// Minimising the main window takes the search windows with it; restoring brings back those
+// that were showing. The window state alone tells, without a resize.
+TEST_F(SearchWindowsTest, MinimisingTheMainWindowHidesTheSearchWindowsUntilItIsRestored)
+{
+    Search(QStringLiteral("parl"));
+    ASSERT_TRUE(Results().isVisible());
+    ASSERT_TRUE(dialog->isVisible());
+    struct Case
+    {
+        const char* name;
+        bool resultsShowing;
+        bool managerMinimisesThem; // some window managers minimise owned windows with their owner
+    };
+    const Case cases[] = {
+        {"both showing", true, false},
+        {"both showing, minimised with the main window", true, true},
+        {"results hidden by the user", false, false},
+    };
+    for (const Case& c : cases)
+    {
+        if (!c.resultsShowing)
+            Results().hide();
+        const QSize size = window->size();
+        if (c.managerMinimisesThem)
+            for (QWidget* owned : {static_cast<QWidget*>(&Results()), static_cast<QWidget*>(dialog)})
+                owned->setWindowState(owned->windowState() | Qt::WindowMinimized);
+        window->showMinimized();
+        EXPECT_FALSE(Results().isVisible()) << c.name;
+        EXPECT_FALSE(dialog->isVisible()) << c.name;
+        window->showNormal();
+        EXPECT_EQ(window->size(), size) << c.name;
+        EXPECT_EQ(Results().isVisible(), c.resultsShowing) << c.name;
+        EXPECT_TRUE(dialog->isVisible()) << c.name;
+        EXPECT_FALSE(dialog->isMinimized()) << c.name;
+        EXPECT_FALSE(Results().isMinimized() && Results().isVisible()) << c.name;
+    }
+}
+
+// The wheel over the list works its scroll bars: the vertical one a few rows a notch, or the
+// horizontal one when only that is shown.
+TEST_F(SearchWindowsTest, TheWheelOverTheListScrollsIt)
+{
+    Search(QStringLiteral("en"));
+    Results().resize(400, 300);
+    QApplication::processEvents();
+    auto& vertical = Child<platform::ScrollBar>(Results(), "VScroll1");
+    ASSERT_TRUE(vertical.isVisible());
+    const int notch = QApplication::wheelScrollLines() * vertical.singleStep();
+    ASSERT_GT(notch, 0);
+    TurnWheel(QPoint(0, -120));
+    EXPECT_EQ(vertical.value(), notch);
+    EXPECT_NEAR(Results().List().y(), platform::TwipsToPixelsY(Results().ListTop - notch + 12), 1);
+    TurnWheel(QPoint(0, 240));
+    EXPECT_EQ(vertical.value(), 0) << "no further than the top";
+
+    QTest::mouseClick(&Option(2), Qt::LeftButton);
+    QTest::mouseClick(&Exact(), Qt::LeftButton);
+    Search(QStringLiteral("parlions"));
+    Results().resize(200, 400);
+    QApplication::processEvents();
+    auto& horizontal = Child<platform::ScrollBar>(Results(), "HScroll1");
+    ASSERT_TRUE(horizontal.isVisible());
+    ASSERT_FALSE(vertical.isVisible());
+    TurnWheel(QPoint(0, -120));
+    EXPECT_GT(horizontal.value(), 0);
+    EXPECT_EQ(Results().List().x(), -platform::TwipsToPixelsX(horizontal.value()));
+}
+
+// The coloured pieces of a text meet where the laid-out text puts them: each starts where the
+// piece before it ends, with no gap or overlap, at any scale of the display.
+TEST_F(SearchWindowsTest, HighlightedPiecesMeetWithoutGaps)
+{
+    QTest::mouseClick(&Option(2), Qt::LeftButton);
+    QTest::mouseClick(&Button("Command4"), Qt::LeftButton);
+    Text(2).setText(QStringLiteral("ent"));
+    Search(QStringLiteral("parle"));
+    std::size_t row = 1;
+    while (row <= search::ResultRowCount() && search::ResultForm(row) != u"ils parlementent")
+        ++row;
+    ASSERT_LE(row, search::ResultRowCount());
+    auto pieces = RowPieces((row - 1) * Results().RowHeight);
+    ASSERT_EQ(pieces.size(), 6u) << "the verb, four pieces of the form and the tense";
+    pieces = {pieces.begin() + 1, pieces.end() - 1};
+    const QColor black(Qt::black);
+    const std::pair<const char*, QColor> expected[] = {
+        {"ils ", black},
+        {"parle", platform::OldColor(search::FindWhatColor)},
+        {"m", black},
+        {"entent", platform::OldColor(search::AndColor)},
+    };
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+    {
+        EXPECT_EQ(pieces[i].text, QString::fromLatin1(expected[i].first)) << i;
+        EXPECT_EQ(pieces[i].color, expected[i].second) << i;
+        if (i > 0)
+        {
+            EXPECT_NEAR(pieces[i].x, pieces[i - 1].x + RunWidth(pieces[i - 1].text), 0.01)
+                << "piece " << i << " at a scale of " << Results().devicePixelRatioF();
+        }
+    }
+}
+
+// Printing is refused while a search runs: its commands look disabled for as long, and come
+// back afterwards.
+TEST_F(SearchWindowsTest, PrintCommandsLookDisabledWhileASearchRuns)
+{
+    auto& printButton = Find<platform::RibbonButton>(*window, QStringLiteral("SSRibbon1"));
+    const auto printCommandsEnabled = [&] {
+        return std::vector<bool>{Command(*window, "mnuprintverb").isEnabled(),
+                                 Command(*window, "mnuprintpreview").isEnabled(), printButton.isEnabled()};
+    };
+    const std::vector<bool> all(3, true);
+    const std::vector<bool> none(3, false);
+    ASSERT_EQ(printCommandsEnabled(), all);
+    QTest::mouseClick(&Option(3), Qt::LeftButton);
+    std::vector<bool> duringScan;
+    QTimer::singleShot(0, dialog,
+                       [&] { QTimer::singleShot(0, dialog, [&] { duringScan = printCommandsEnabled(); }); });
+    Search(QStringLiteral("to"));
+    EXPECT_EQ(duringScan, none);
+    EXPECT_EQ(printCommandsEnabled(), all);
+    EXPECT_TRUE(Command(*window, "mnuprintersetup").isEnabled());
+
+    // Also after a search that ends with a message.
+    std::vector<bool> atMessage;
+    platform::script::WhenMessageShown(
+        [&](const platform::ShownMessage&) { atMessage = printCommandsEnabled(); });
+    Search(QStringLiteral("zzz"));
+    EXPECT_EQ(atMessage, none);
+    EXPECT_EQ(printCommandsEnabled(), all);
 }
 
 } // namespace

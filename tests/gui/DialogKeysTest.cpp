@@ -1,0 +1,340 @@
+// The keys every dialog of both programs honours: Enter presses the focused button, and Escape
+// is the dialog's Cancel, whatever control has the focus.
+#include "MainFrmTestSupport.h"
+#include "MemorelTestSupport.h"
+
+#include "common/AboutWindow.h"
+#include "common/InsertCharWindow.h"
+#include "drill/DrillOptions.h"
+#include "drill/Form1.h"
+#include "drill/Form2.h"
+#include "drill/Form3.h"
+#include "drill/Form4.h"
+#include "platform/CommandButton.h"
+#include "platform/PrinterSetup.h"
+#include "search/ResultColours.h"
+#include "search/ResultsWindow.h"
+#include "search/SearchCommand.h"
+#include "search/SearchFrm.h"
+#include "search/SearchResults.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
+
+namespace
+{
+
+using Act = std::function<void(platform::Form&)>;
+
+// One dialog: how it is opened (running `act` while it is open), the control that has the
+// focus when the key is pressed, and what must hold afterwards.
+struct KeyCase
+{
+    const char* name;
+    std::function<void(const Act&)> open;
+    const char* focus;
+    Qt::Key key;
+    std::function<void(platform::Form&)> before;
+    std::function<void(platform::Form&)> after;
+};
+
+// Shows the dialog as the user sees it, puts the focus on one of its controls and presses the
+// key there.
+void PressIn(platform::Form& form, const char* control, Qt::Key key)
+{
+    form.show();
+    auto* target = form.findChild<QWidget*>(QString::fromLatin1(control));
+    ASSERT_NE(target, nullptr) << control;
+    target->setFocus();
+    QTest::keyClick(target, key);
+}
+
+void RunCases(const std::vector<KeyCase>& cases, const std::function<void()>& fresh)
+{
+    for (const KeyCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        fresh();
+        bool opened = false;
+        c.open([&](platform::Form& form) {
+            opened = true;
+            if (c.before)
+                c.before(form);
+            PressIn(form, c.focus, c.key);
+            c.after(form);
+        });
+        EXPECT_TRUE(opened);
+    }
+}
+
+// A modal window opened by a command, with `act` run in place of the user.
+std::function<void(const Act&)> Modal(std::function<void()> command)
+{
+    return [command](const Act& act) {
+        platform::script::NextModal(act);
+        command();
+    };
+}
+
+void ExpectUnloaded(platform::Form& form)
+{
+    EXPECT_FALSE(form.IsLoaded());
+}
+
+// The conjugator's windows, over its main window.
+class ConjugatorDialogKeysTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { Fresh(); }
+
+    void Fresh()
+    {
+        window = &mainfrmtest::FreshMainWindow();
+        search::FindWhatColor = search::DefaultFindWhatColor;
+        search::AndColor = search::DefaultAndColor;
+        search::SearchMoreDetail = false;
+        search::SearchOption = 0;
+        if (search::SearchWindow().IsLoaded())
+            search::SearchWindow().Unload();
+    }
+
+    std::function<void(const Act&)> SearchDialog()
+    {
+        return [this](const Act& act) {
+            mainfrmtest::Command(*window, "mnuverbsearch").trigger();
+            act(search::SearchWindow());
+        };
+    }
+
+    std::function<void(const Act&)> ResultColours()
+    {
+        return Modal([this] {
+            mainfrmtest::Command(*window, "mnuverbsearch").trigger();
+            auto& dialog = search::SearchWindow();
+            dialog.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("parl"));
+            QTest::keyClick(dialog.findChild<QLineEdit*>(QStringLiteral("Text1")), Qt::Key_Return);
+            ASSERT_TRUE(search::ResultsWindowLoaded);
+            search::ResultsWindow().findChild<QAction*>(QStringLiteral("mnucolors"))->trigger();
+        });
+    }
+
+    std::function<void(const Act&)> Palette()
+    {
+        return Modal([this] { mainfrmtest::Command(*window, "mnucharacter").trigger(); });
+    }
+
+    std::function<void(const Act&)> About()
+    {
+        return Modal([this] { common::ShowAbout(*window); });
+    }
+
+    // Changes the first result colour through its "Change Color" button.
+    static void ChangeFirstColour(platform::Form& colours)
+    {
+        platform::script::NextColorAnswer(true, 0x00FF00);
+        QTest::mouseClick(colours.findChild<QWidget*>(QStringLiteral("Command1")), Qt::LeftButton);
+        ASSERT_EQ(search::FindWhatColor, 0x00FF00u);
+    }
+
+    conjugator::MainFrm* window = nullptr;
+};
+
+TEST_F(ConjugatorDialogKeysTest, EscapeIsCancelInEveryDialog)
+{
+    const QString verb = window->Combo1().Text();
+    RunCases(
+        {
+            {"search dialog, in a pattern box", SearchDialog(), "Text1", Qt::Key_Escape, nullptr,
+             [this](platform::Form& dialog) {
+                 ExpectUnloaded(dialog);
+                 EXPECT_TRUE(window->isVisible());
+             }},
+            {"result colours, on a button", ResultColours(), "Command5", Qt::Key_Escape, ChangeFirstColour,
+             [](platform::Form& colours) {
+                 ExpectUnloaded(colours);
+                 EXPECT_EQ(search::FindWhatColor, search::DefaultFindWhatColor) << "the colour is put back";
+             }},
+            {"accented-letter palette, on Help", Palette(), "Command2", Qt::Key_Escape, nullptr,
+             [&](platform::Form& palette) {
+                 ExpectUnloaded(palette);
+                 EXPECT_TRUE(common::InsertedChar.empty());
+             }},
+        },
+        [this] { Fresh(); });
+    EXPECT_EQ(window->Combo1().Text(), verb) << "nothing was inserted";
+    EXPECT_TRUE(platform::script::HelpCalls().empty()) << "Escape is not Help";
+}
+
+TEST_F(ConjugatorDialogKeysTest, EnterPressesTheFocusedButton)
+{
+    RunCases(
+        {
+            {"More Detail", SearchDialog(), "Command4", Qt::Key_Return, nullptr,
+             [](platform::Form& dialog) {
+                 EXPECT_TRUE(search::SearchMoreDetail);
+                 EXPECT_EQ(dialog.findChild<QPushButton*>(QStringLiteral("Command4"))->text(),
+                           QStringLiteral("Less Detail ..."));
+             }},
+            {"Search, with the keypad's Enter", SearchDialog(), "Command1", Qt::Key_Enter,
+             [](platform::Form& dialog) {
+                 dialog.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("parl"));
+                 if (search::ResultsWindowLoaded)
+                     search::ResultsWindow().Unload();
+             },
+             [](platform::Form&) { EXPECT_TRUE(search::ResultsWindowLoaded); }},
+            {"Cancel of the search dialog", SearchDialog(), "Command2", Qt::Key_Return, nullptr,
+             ExpectUnloaded},
+            {"OK of the result colours", ResultColours(), "Command3", Qt::Key_Return, ChangeFirstColour,
+             [](platform::Form& colours) {
+                 ExpectUnloaded(colours);
+                 EXPECT_EQ(search::FindWhatColor, 0x00FF00u) << "OK keeps the colour";
+             }},
+            {"Cancel of the result colours", ResultColours(), "Command4", Qt::Key_Return, ChangeFirstColour,
+             [](platform::Form& colours) {
+                 ExpectUnloaded(colours);
+                 EXPECT_EQ(search::FindWhatColor, search::DefaultFindWhatColor);
+             }},
+            {"Cancel of the palette", Palette(), "Command1", Qt::Key_Return, nullptr, ExpectUnloaded},
+            {"OK of the About box", About(), "Command1", Qt::Key_Return, nullptr, ExpectUnloaded},
+        },
+        [this] { Fresh(); });
+}
+
+TEST_F(ConjugatorDialogKeysTest, EscapeDuringAScanStopsIt)
+{
+    mainfrmtest::Command(*window, "mnuverbsearch").trigger();
+    search::SearchFrm& dialog = search::SearchWindow();
+    dialog.SelectOption(search::ConjugationsOption);
+    auto* text1 = dialog.findChild<QLineEdit*>(QStringLiteral("Text1"));
+    text1->setText(QStringLiteral("abai")); // also in "rabaisser", far beyond verb 9
+    // The first yield comes before the scan; the panel shows at the second.
+    QTimer::singleShot(0, &dialog, [&] {
+        QTimer::singleShot(0, &dialog, [&] {
+            QTest::keyClick(dialog.findChild<QWidget*>(QStringLiteral("Command5")), Qt::Key_Escape);
+        });
+    });
+    QTest::keyClick(text1, Qt::Key_Return);
+    ASSERT_GT(search::ResultRowCount(), 0u);
+    EXPECT_LE(search::ResultVerbs.back(), 9) << "stopped at the tenth verb";
+    EXPECT_TRUE(dialog.IsLoaded()) << "Escape stopped the scan, not the dialog";
+}
+
+// The printer set-up is the platform's own dialog: Escape and Enter on its buttons work too.
+TEST(PrinterSetupKeysTest, EscapeCancelsAndEnterPressesTheFocusedButton)
+{
+    struct Case
+    {
+        const char* name;
+        const char* focus;
+        Qt::Key key;
+        int result;
+    };
+    const Case cases[] = {
+        {"Escape on the paper list", "Paper", Qt::Key_Escape, QDialog::Rejected},
+        {"Enter on Cancel", "Cancel", Qt::Key_Return, QDialog::Rejected},
+        {"Enter on OK", "OK", Qt::Key_Return, QDialog::Accepted},
+    };
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QStringLiteral("/tmp/printer-setup-keys.pdf"));
+    for (const Case& c : cases)
+    {
+        platform::PrinterSetupDialog dialog(printer, nullptr);
+        dialog.show();
+        auto* target = dialog.findChild<QWidget*>(QString::fromLatin1(c.focus));
+        ASSERT_NE(target, nullptr) << c.name;
+        target->setFocus();
+        QTest::keyClick(target, c.key);
+        EXPECT_FALSE(dialog.isVisible()) << c.name;
+        EXPECT_EQ(dialog.result(), c.result) << c.name;
+    }
+}
+
+// The drill's dialogs, over its card window.
+class DrillDialogKeysTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { Fresh(); }
+
+    void Fresh() { window = &memoreltest::FreshCardWindow(); }
+
+    std::function<void(const Act&)> Options()
+    {
+        return Modal([this] { memoreltest::Command(*window, "mnucardoptions").trigger(); });
+    }
+
+    // The card-set options, from the card-set editor, which closes again afterwards.
+    std::function<void(const Act&)> CardSetOptions()
+    {
+        return [this](const Act& act) {
+            memoreltest::Command(*window, "mnuchangecards").trigger();
+            drill::Form3* editor = window->Editor();
+            ASSERT_NE(editor, nullptr);
+            platform::script::NextModal(act);
+            memoreltest::Command(*editor, "mnuverboptions").trigger();
+            drill::GroupModified = false;
+            editor->Unload();
+        };
+    }
+
+    // Turns "Random Order" on in the options dialog, not yet stored.
+    static void TurnRandomOrderOn(platform::Form& form)
+    {
+        auto& options = static_cast<drill::Form2&>(form);
+        QTest::mouseClick(&options.Pair(1).Box(drill::CheckBoxPair::Yes), Qt::LeftButton);
+        ASSERT_FALSE(drill::RandomOrder);
+    }
+
+    // Turns "Random Card Direction" over in the card-set options, not yet stored.
+    static void TurnDirectionOver(platform::Form& form)
+    {
+        auto& options = static_cast<drill::Form4&>(form);
+        const int unchecked = options.Pair(3).IsChecked(drill::CheckBoxPair::Yes) ? drill::CheckBoxPair::No
+                                                                                  : drill::CheckBoxPair::Yes;
+        QTest::mouseClick(&options.Pair(3).Box(unchecked), Qt::LeftButton);
+    }
+
+    drill::Form1* window = nullptr;
+};
+
+TEST_F(DrillDialogKeysTest, EscapeIsCancelAndEnterPressesTheFocusedButton)
+{
+    int direction = 0;
+    RunCases(
+        {
+            {"Escape in the options' session list", Options(), "Combo1", Qt::Key_Escape, TurnRandomOrderOn,
+             [](platform::Form& options) {
+                 ExpectUnloaded(options);
+                 EXPECT_FALSE(drill::RandomOrder) << "nothing stored";
+             }},
+            {"Enter on the options' Cancel", Options(), "Command2", Qt::Key_Return, TurnRandomOrderOn,
+             [](platform::Form& options) {
+                 ExpectUnloaded(options);
+                 EXPECT_FALSE(drill::RandomOrder);
+             }},
+            {"Enter on the options' OK", Options(), "Command1", Qt::Key_Return, TurnRandomOrderOn,
+             [](platform::Form& options) {
+                 ExpectUnloaded(options);
+                 EXPECT_TRUE(drill::RandomOrder);
+             }},
+            {"Escape in the card-set options", CardSetOptions(), "Check4_0", Qt::Key_Escape,
+             [&](platform::Form& options) {
+                 direction = drill::CardSet.RandomDirection;
+                 TurnDirectionOver(options);
+             },
+             [&](platform::Form& options) {
+                 ExpectUnloaded(options);
+                 EXPECT_EQ(drill::CardSet.RandomDirection, direction) << "nothing stored";
+             }},
+            {"Enter on the card-set options' Cancel", CardSetOptions(), "Command2", Qt::Key_Return, nullptr,
+             ExpectUnloaded},
+        },
+        [this] { Fresh(); });
+}
+
+} // namespace
