@@ -115,6 +115,10 @@ private:
 Form7::Form7(QWidget* owner) : platform::Form(owner)
 {
     setObjectName(QStringLiteral("Form7"));
+    // A dialog-type window, so that the window manager keeps it above the main window that owns
+    // it (as it keeps the search dialog), with the buttons of an ordinary sizable window.
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Search Results"));
     setFont(platform::OldFont(QStringLiteral("MS Sans Serif"), 8));
     listFont_ = platform::OldFont(QStringLiteral("MS Sans Serif"), 8);

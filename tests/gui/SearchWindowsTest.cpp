@@ -662,6 +662,9 @@ TEST_F(SearchWindowsTest, ASecondSearchBringsTheOpenResultsWindowForward)
     ASSERT_NE(Results().windowHandle(), nullptr);
     EXPECT_EQ(Results().windowHandle()->transientParent(), window->windowHandle());
     EXPECT_EQ(dialog->windowHandle()->transientParent(), window->windowHandle());
+    // X window managers keep only dialog-type windows above their owner.
+    EXPECT_EQ(Results().windowType(), Qt::Dialog);
+    EXPECT_EQ(dialog->windowType(), Qt::Dialog);
 
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Results()));
     window->activateWindow();
