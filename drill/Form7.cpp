@@ -13,6 +13,7 @@
 #include "drill/Form1.h"
 #include "lexicon/VerbLexicon.h"
 #include "platform/Controls.h"
+#include "platform/EventLoop.h"
 #include "platform/OldFonts.h"
 #include "platform/Text.h"
 #include "platform/Twips.h"
@@ -194,6 +195,14 @@ void Form7::RunDrillStartup()
     cards.ShowCardState();
 
     platform::WaitOutHold(t0, hold_);
+    // A logout during the start-up: the card window is never shown; the shut-down that follows
+    // saves and ends the program.
+    if (platform::ProgramEnding() || platform::ShutDownPending())
+    {
+        hide();
+        startupDone_ = true;
+        return;
+    }
 
     hide();
     CardWindow.MainButtonVisible = true;

@@ -1,6 +1,7 @@
 // Message boxes, common dialogs and help calls, with their scripted answers.
 #include "platform/Dialogs.h"
 
+#include "platform/EventLoop.h"
 #include "platform/OldFonts.h"
 #include "platform/PrinterSetup.h"
 #include "platform/Text.h"
@@ -62,6 +63,14 @@ std::u16string HelpCommandText(HelpCommand command, int topic)
 
 } // namespace
 
+int RunModalDialog(QDialog& dialog)
+{
+    if (ShutDownPending())
+        return QDialog::Rejected;
+    const NestedLoop nested([&dialog] { dialog.reject(); });
+    return dialog.exec();
+}
+
 void SetApplicationTitle(const std::u16string& title)
 {
     ApplicationTitleText = title;
@@ -75,8 +84,10 @@ const std::u16string& ApplicationTitle()
 MessageAnswer MessageBox(const std::u16string& text, const std::u16string& title, MessageButtons buttons,
                          MessageIcon icon)
 {
-    ShownMessages.push_back({text, title, buttons, icon});
     const MessageAnswer fallback = buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
+    if (ShutDownPending())
+        return fallback;
+    ShownMessages.push_back({text, title, buttons, icon});
     if (Scripted)
         return TakeNext(MessageAnswers).value_or(fallback);
 
@@ -88,7 +99,7 @@ MessageAnswer MessageBox(const std::u16string& text, const std::u16string& title
         box.setStandardButtons(QMessageBox::Ok);
     else
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    switch (box.exec())
+    switch (RunModalDialog(box))
     {
     case QMessageBox::Yes:
         return MessageAnswer::Yes;
@@ -121,10 +132,10 @@ bool ChooseFont(std::u16string& name, double& size)
         size = answer->size;
         return true;
     }
-    bool accepted = false;
-    const QFont chosen = QFontDialog::getFont(&accepted, FontDialogStart(name, size), ActiveWindow());
-    if (!accepted)
+    QFontDialog dialog(FontDialogStart(name, size), ActiveWindow());
+    if (RunModalDialog(dialog) != QDialog::Accepted)
         return false;
+    const QFont chosen = dialog.selectedFont();
     name = FromQString(chosen.family());
     size = chosen.pointSizeF();
     return true;
@@ -141,7 +152,10 @@ bool ChooseColor(std::uint32_t& color)
         return true;
     }
     const QColor initial(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
-    const QColor chosen = QColorDialog::getColor(initial, ActiveWindow());
+    QColorDialog dialog(initial, ActiveWindow());
+    if (RunModalDialog(dialog) != QDialog::Accepted)
+        return false;
+    const QColor chosen = dialog.selectedColor();
     if (!chosen.isValid())
         return false;
     color = static_cast<std::uint32_t>(chosen.red()) | (static_cast<std::uint32_t>(chosen.green()) << 8) |
@@ -160,7 +174,7 @@ bool ShowPrinterSetup()
         return true;
     }
     PrinterSetupDialog dialog(ProgramPrinter(), ActiveWindow());
-    if (dialog.exec() != QDialog::Accepted)
+    if (RunModalDialog(dialog) != QDialog::Accepted)
         return false;
     ApplyPrinterChoice(ProgramPrinter(), dialog.Choice());
     return true;

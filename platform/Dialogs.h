@@ -11,8 +11,14 @@
 #include <string>
 #include <vector>
 
+class QDialog;
+
 namespace platform
 {
+
+// Runs a dialog modally, as a nested loop that a shut-down can leave (the dialog is rejected);
+// while a shut-down is pending it does not open and counts as rejected.
+int RunModalDialog(QDialog& dialog);
 
 enum class MessageButtons
 {
@@ -47,7 +53,8 @@ struct ShownMessage
 void SetApplicationTitle(const std::u16string& title);
 const std::u16string& ApplicationTitle();
 
-// Shows a modal message box; returns the button the user chose.
+// Shows a modal message box; returns the button the user chose. While a shut-down is pending
+// nothing is shown, and the answer is OK, or Cancel for a question.
 MessageAnswer MessageBox(const std::u16string& text, const std::u16string& title,
                          MessageButtons buttons = MessageButtons::Ok, MessageIcon icon = MessageIcon::None);
 

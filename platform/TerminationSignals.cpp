@@ -1,6 +1,8 @@
 // SIGTERM and SIGHUP through a self-pipe: the signal handler only writes a byte, and a socket
-// notifier on the pipe's other end runs the program's handler in the event loop.
+// notifier on the pipe's other end asks the event loop for the program's shut-down.
 #include "platform/TerminationSignals.h"
+
+#include "platform/EventLoop.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -37,7 +39,7 @@ void DrainPipeAndHandle()
     {
     }
     if (Handler)
-        Handler();
+        RequestShutDown(Handler);
 }
 
 bool InstallOnce()
