@@ -3,6 +3,7 @@
 // It is modeless; the card window is hidden while it is open.
 #pragma once
 
+#include "drill/CardSetFile.h"
 #include "platform/Form.h"
 
 #include <array>
@@ -69,7 +70,10 @@ private:
     void FillGroupFromCardSet();
     void RebuildGroupFromMembership();
     void StoreGroupInCardSet();
-    bool SaveWithDialog(const std::u16string& proposed);
+    // Asks where to save the group stored in the record, saves first the set it replaces (the
+    // record as it was before), then the group. False when nothing new was saved; when the
+    // replaced set could not be saved, the record is that set again.
+    bool SaveWithDialog(const std::u16string& proposed, const CardSetRecord& replaced);
     void SetCaption(const std::u16string& title);
     void BuildMenus();
     void ArrangeControls();

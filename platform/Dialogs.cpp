@@ -42,6 +42,8 @@ std::optional<T> TakeNext(std::deque<T>& queue)
     return next;
 }
 
+QWidget* MessageOwner = nullptr;
+
 QWidget* ActiveWindow()
 {
     return QApplication::activeWindow();
@@ -71,6 +73,16 @@ int RunModalDialog(QDialog& dialog)
     return dialog.exec();
 }
 
+ScopedMessageOwner::ScopedMessageOwner(QWidget& owner) : previous_(MessageOwner)
+{
+    MessageOwner = &owner;
+}
+
+ScopedMessageOwner::~ScopedMessageOwner()
+{
+    MessageOwner = previous_;
+}
+
 void SetApplicationTitle(const std::u16string& title)
 {
     ApplicationTitleText = title;
@@ -87,14 +99,18 @@ MessageAnswer MessageBox(const std::u16string& text, const std::u16string& title
     const MessageAnswer fallback = buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
     if (ShutDownPending())
         return fallback;
-    ShownMessages.push_back({text, title, buttons, icon});
+    QWidget* const owner = MessageOwner != nullptr ? MessageOwner : ActiveWindow();
+    ShownMessages.push_back({text, title, buttons, icon, owner});
     if (Scripted)
         return TakeNext(MessageAnswers).value_or(fallback);
 
     QMessageBox box(icon == MessageIcon::Exclamation   ? QMessageBox::Warning
                     : icon == MessageIcon::Information ? QMessageBox::Information
                                                        : QMessageBox::NoIcon,
-                    ToQString(title), ToQString(text), QMessageBox::NoButton, ActiveWindow());
+                    ToQString(title), ToQString(text), QMessageBox::NoButton, owner);
+    // Over a window that stays on top, the box must stay on top too, or it opens beneath.
+    if (owner != nullptr && owner->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     if (buttons == MessageButtons::Ok)
         box.setStandardButtons(QMessageBox::Ok);
     else

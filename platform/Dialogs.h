@@ -12,6 +12,7 @@
 #include <vector>
 
 class QDialog;
+class QWidget;
 
 namespace platform
 {
@@ -47,6 +48,21 @@ struct ShownMessage
     std::u16string title;
     MessageButtons buttons;
     MessageIcon icon;
+    const QWidget* owner = nullptr; // the window the box stands over
+};
+
+// While it lives, message boxes stand over this window instead of the active one: a splash
+// that stays on top hands itself in, so that what the start-up says is not hidden under it.
+class ScopedMessageOwner
+{
+public:
+    explicit ScopedMessageOwner(QWidget& owner);
+    ~ScopedMessageOwner();
+    ScopedMessageOwner(const ScopedMessageOwner&) = delete;
+    ScopedMessageOwner& operator=(const ScopedMessageOwner&) = delete;
+
+private:
+    QWidget* previous_;
 };
 
 // The title of the program's message boxes (the conjugator's AppTitle, "Memorel" in the drill).
