@@ -42,15 +42,18 @@ void DrainPipeAndHandle()
         RequestShutDown(Handler);
 }
 
-bool InstallOnce()
+// The pipe and its notifier once; the signals' handler at every call, since someone may have put
+// the default back in between.
+bool Install()
 {
-    if (SignalPipe[0] >= 0)
-        return true;
-    if (::pipe2(SignalPipe, O_NONBLOCK | O_CLOEXEC) != 0)
-        return false;
-
-    auto* notifier = new QSocketNotifier(SignalPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
-    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] { DrainPipeAndHandle(); });
+    if (SignalPipe[0] < 0)
+    {
+        if (::pipe2(SignalPipe, O_NONBLOCK | O_CLOEXEC) != 0)
+            return false;
+        auto* notifier =
+            new QSocketNotifier(SignalPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
+        QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] { DrainPipeAndHandle(); });
+    }
 
     struct sigaction action
     {
@@ -66,7 +69,7 @@ bool InstallOnce()
 bool OnTerminationSignal(std::function<void()> handler)
 {
     Handler = std::move(handler);
-    return InstallOnce();
+    return Install();
 }
 
 } // namespace platform
