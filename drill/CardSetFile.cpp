@@ -165,7 +165,8 @@ std::optional<KeptDefault> KeepDefaultFileAside()
     const std::filesystem::file_status target = std::filesystem::status(current, error);
     using std::filesystem::perms;
     if (!std::filesystem::is_regular_file(target) ||
-        (target.permissions() & (perms::owner_write | perms::group_write | perms::others_write)) == perms::none)
+        (target.permissions() & (perms::owner_write | perms::group_write | perms::others_write)) ==
+            perms::none)
         return KeptDefault{};
     const std::optional<std::filesystem::path> kept = FreeKeptName();
     if (!kept)

@@ -506,7 +506,8 @@ TEST_F(CardSetFileTest, TheDefaultFileIsReplacedOnlyWhenItIsARegularFileOrALinkT
     EXPECT_TRUE(fs::is_fifo(fs::symlink_status(folder / "default.mrl")));
     EXPECT_EQ(CardSet.CardSetTitle, u"locked.mrl");
     for (const auto& entry : fs::directory_iterator(folder))
-        EXPECT_EQ(entry.path().filename().string().rfind("default-kept", 0), std::string::npos) << entry.path();
+        EXPECT_EQ(entry.path().filename().string().rfind("default-kept", 0), std::string::npos)
+            << entry.path();
 
     // The built-in set, current under the name of the pipe, is refused there as well.
     SetDefaultCardSet();

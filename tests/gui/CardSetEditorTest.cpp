@@ -325,7 +325,8 @@ TEST_F(CardSetEditorTest, ANewSetReplacesNothingWhenTheSetItReplacesCannotBeSave
         EXPECT_TRUE(editor->IsLoaded());
         EXPECT_TRUE(drill::GroupModified);
         ASSERT_FALSE(platform::script::Messages().empty());
-        EXPECT_EQ(platform::script::Messages().back().text.rfind(u"Memorel could not save the card set small.mrl", 0),
+        EXPECT_EQ(platform::script::Messages().back().text.rfind(
+                      u"Memorel could not save the card set small.mrl", 0),
                   0u);
         EXPECT_FALSE(std::filesystem::exists(mine));
         EXPECT_EQ(ReadFile(small), "the old small set");
@@ -366,8 +367,8 @@ TEST_F(CardSetEditorTest, ASaveThatCannotGoWhereChosenSaysWhereItWent)
 
         ASSERT_EQ(platform::script::Messages().size(), 1u);
         EXPECT_EQ(platform::script::Messages()[0].text, u"Memorel could not save the card set as " +
-                                                             PathText(c.target) + u", so it was saved as " +
-                                                             PathText(defaultFile) + u" instead.");
+                                                            PathText(c.target) + u", so it was saved as " +
+                                                            PathText(defaultFile) + u" instead.");
         EXPECT_EQ(editor->windowTitle(), QStringLiteral("Memorel [default.mrl]"));
         EXPECT_EQ(drill::CardSet.CardSetPath, PathText(defaultFile));
         EXPECT_NE(ReadFile(defaultFile).find("\r\n" + aimer + "\r\n"), std::string::npos);

@@ -30,7 +30,7 @@ namespace
 // one the signal comes to.
 struct Step
 {
-    QString window;                       // the modal window's objectName, or its class
+    QString window;                      // the modal window's objectName, or its class
     std::function<void(QWidget&)> act{}; // nothing: the signal comes now
 };
 
@@ -211,8 +211,14 @@ TEST_F(SignalShutDownTest, ASignalInsideAnyModalWindowSavesAndEndsNormally)
              drill::GroupModified = true;
              Trigger(*editor, "mnuclose");
          }},
-        {"card-set options' refusal", true, {{"Form4", NoTenseThenOk}, {"QMessageBox"}}, inEditor("mnuverboptions")},
-        {"save question", true, {{"QMessageBox"}}, [](drill::Form1&, drill::Form3* editor) {
+        {"card-set options' refusal",
+         true,
+         {{"Form4", NoTenseThenOk}, {"QMessageBox"}},
+         inEditor("mnuverboptions")},
+        {"save question",
+         true,
+         {{"QMessageBox"}},
+         [](drill::Form1&, drill::Form3* editor) {
              drill::GroupModified = true;
              Trigger(*editor, "mnuclose");
          }},
