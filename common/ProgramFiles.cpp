@@ -85,6 +85,20 @@ bool IsReadOnly(const std::filesystem::path& path, mode_t mode)
     return (mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0;
 }
 
+// The rename lives in the folder's own entries: until they reach the disk, a power cut can
+// bring the old file back after a save said it was done. A file system that cannot sync a
+// folder (EINVAL) keeps its entries by other means.
+bool SyncFolderOf(const std::filesystem::path& file)
+{
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+    ::close(fd);
+    return synced;
+}
+
 } // namespace
 
 std::filesystem::path ProgramDataFolder(const std::filesystem::path& executableFolder, std::string_view program)
@@ -183,7 +197,7 @@ bool ReplaceFileSafely(const std::filesystem::path& path, std::string_view bytes
         ::unlink(temporary.c_str());
         return false;
     }
-    return true;
+    return SyncFolderOf(*target);
 }
 
 } // namespace common

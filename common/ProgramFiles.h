@@ -27,7 +27,8 @@ std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, st
 // write, the sync and the close are checked, and on any failure the temporary file is removed.
 // The new file keeps the old one's permissions. A symbolic link keeps pointing at its target,
 // which gets the new contents. A file the user made read-only, or anything that is not a regular
-// file, is left as it is: that is a failed save, as is a chain of links that loops. The folder
+// file, is left as it is: that is a failed save, as is a chain of links that loops. After the
+// rename the folder is synced too, so that the new file is the one a power cut leaves. The folder
 // must exist.
 bool ReplaceFileSafely(const std::filesystem::path& path, std::string_view bytes);
 

@@ -321,7 +321,8 @@ void Form2::RunStartup()
     main.GetEnglish();
 
     platform::WaitOutHold(t0, hold_);
-    if (platform::ProgramEnding())
+    // A logout during the hold: the main window is never shown; the shut-down closes it.
+    if (platform::ProgramEnding() || platform::ShutDownPending())
     {
         StartingUp = false;
         Unload();

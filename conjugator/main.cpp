@@ -5,6 +5,7 @@
 #include "conjugator/Form2.h"
 #include "conjugator/SessionEnd.h"
 #include "platform/Dialogs.h"
+#include "platform/EventLoop.h"
 #include "platform/TerminationSignals.h"
 
 #include <QApplication>
@@ -27,5 +28,6 @@ int main(int argc, char** argv)
     platform::SetApplicationTitle(common::AppTitle);
     splash.Show();
 
-    return app.exec();
+    // The splash may have run the whole start-up, and a logout during it, inside its showing.
+    return platform::RunEventLoop();
 }

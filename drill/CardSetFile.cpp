@@ -131,41 +131,66 @@ bool SaveCardSetTo(const std::u16string& path, const WriteProgress& progress)
     return SaveDrillFile(PathFromText(path), CardSetFileText(progress));
 }
 
-// Moves an existing "default.mrl" to the first free "default-kept-N.mrl" beside it. Returns
-// the new name, "" when there was nothing to keep, or nothing when it could not be moved.
-std::optional<std::filesystem::path> KeepDefaultFileAside()
+// The first "default-kept-N.mrl" in the data folder that does not exist yet.
+std::optional<std::filesystem::path> FreeKeptName()
 {
-    const std::filesystem::path current = PathFromText(DefaultCardSetPath());
     std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::symlink_status(current, error);
-    if (!std::filesystem::exists(status))
-        return std::filesystem::path();
-    // A read-only file stays where it is; the save then refuses to replace it.
-    using std::filesystem::perms;
-    if ((status.permissions() & (perms::owner_write | perms::group_write | perms::others_write)) ==
-        perms::none)
-        return std::filesystem::path();
     for (int n = 1; n < 10000; ++n)
     {
         const std::filesystem::path kept = DataFolder / ("default-kept-" + std::to_string(n) + ".mrl");
-        if (std::filesystem::exists(std::filesystem::symlink_status(kept, error)))
-            continue;
-        std::filesystem::rename(current, kept, error);
-        if (error)
-            return std::nullopt;
-        return kept;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(kept, error)))
+            return kept;
     }
     return std::nullopt;
+}
+
+// What KeepDefaultFileAside did with the "default.mrl" it found.
+struct KeptDefault
+{
+    std::filesystem::path kept; // empty: there was nothing to keep
+    bool copied = false;        // the link's target was copied, not the file moved
+};
+
+// Keeps an existing "default.mrl" as the first free "default-kept-N.mrl" beside it: the file is
+// moved there, or for a symbolic link (which the save writes through) its target's contents are
+// copied there. Anything that is not a regular file, and a read-only file, is left alone: the
+// save then refuses to replace it. Nothing when it could not be kept.
+std::optional<KeptDefault> KeepDefaultFileAside()
+{
+    const std::filesystem::path current = PathFromText(DefaultCardSetPath());
+    std::error_code error;
+    const std::filesystem::file_status entry = std::filesystem::symlink_status(current, error);
+    if (!std::filesystem::exists(entry))
+        return KeptDefault{};
+    const std::filesystem::file_status target = std::filesystem::status(current, error);
+    using std::filesystem::perms;
+    if (!std::filesystem::is_regular_file(target) ||
+        (target.permissions() & (perms::owner_write | perms::group_write | perms::others_write)) ==
+            perms::none)
+        return KeptDefault{};
+    const std::optional<std::filesystem::path> kept = FreeKeptName();
+    if (!kept)
+        return std::nullopt;
+    if (std::filesystem::is_symlink(entry))
+    {
+        if (!std::filesystem::copy_file(current, *kept, error))
+            return std::nullopt;
+        return KeptDefault{*kept, true};
+    }
+    std::filesystem::rename(current, *kept, error);
+    if (error)
+        return std::nullopt;
+    return KeptDefault{*kept, false};
 }
 
 // Writes the set to "default.mrl" a bounded number of times. When keepOld, an existing file is
 // first kept aside, and put back should every attempt fail.
 bool SaveToDefaultFile(bool keepOld, const WriteProgress& progress)
 {
-    std::filesystem::path kept;
+    KeptDefault kept;
     if (keepOld)
     {
-        const std::optional<std::filesystem::path> moved = KeepDefaultFileAside();
+        const std::optional<KeptDefault> moved = KeepDefaultFileAside();
         if (!moved)
             return false;
         kept = *moved;
@@ -176,11 +201,11 @@ bool SaveToDefaultFile(bool keepOld, const WriteProgress& progress)
         if (SaveCardSetTo(DefaultCardSetPath(), progress))
             return true;
     }
-    if (!kept.empty())
-    {
-        std::error_code error;
-        std::filesystem::rename(kept, PathFromText(DefaultCardSetPath()), error);
-    }
+    std::error_code error;
+    if (kept.copied)
+        std::filesystem::remove(kept.kept, error);
+    else if (!kept.kept.empty())
+        std::filesystem::rename(kept.kept, PathFromText(DefaultCardSetPath()), error);
     return false;
 }
 
@@ -336,14 +361,44 @@ CardSetSaveResult WriteCardSet(const WriteProgress& progress)
     return CardSetSaveResult::Failed;
 }
 
-CardSetSaveResult LoadAnotherCardSet(const std::u16string& path, const WriteProgress& progress)
+bool SameCardSetFile(const std::u16string& first, const std::u16string& second)
 {
-    const CardSetSaveResult saved = WriteCardSet(progress);
-    if (saved == CardSetSaveResult::Failed)
-        return saved;
+    if (first == second)
+        return true;
+    std::error_code error;
+    return std::filesystem::equivalent(PathFromText(first), PathFromText(second), error);
+}
+
+CardSetSaveResult SaveBeforeLoading(const std::u16string& path, const WriteProgress& progress)
+{
+    // The built-in set stands in for a "default.mrl" it has not read: when that very file is
+    // to be loaded, the file is loaded as it is on disk, and the built-in set (with the
+    // statistics of this run) is kept aside instead of being saved over it.
+    std::error_code error;
+    const bool defaultFileThere =
+        std::filesystem::exists(std::filesystem::symlink_status(PathFromText(DefaultCardSetPath()), error));
+    if (!BuiltInSetNotYetSaved || !defaultFileThere || !SameCardSetFile(path, DefaultCardSetPath()))
+        return WriteCardSet(progress);
+    EnsureDataFolder();
+    const std::optional<std::filesystem::path> kept = FreeKeptName();
+    if (!kept || !SaveDrillFile(*kept, CardSetFileText(progress)))
+        return CardSetSaveResult::Failed;
+    BuiltInSetNotYetSaved = false;
+    return CardSetSaveResult::Saved;
+}
+
+void LoadCardSetFrom(const std::u16string& path)
+{
     CardSet.CardSetPath = path;
     CardSet.CardSetTitle = FileNameOf(path);
     LoadCardSet();
+}
+
+CardSetSaveResult LoadAnotherCardSet(const std::u16string& path, const WriteProgress& progress)
+{
+    const CardSetSaveResult saved = SaveBeforeLoading(path, progress);
+    if (saved != CardSetSaveResult::Failed)
+        LoadCardSetFrom(path);
     return saved;
 }
 

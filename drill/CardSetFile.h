@@ -76,13 +76,25 @@ enum class CardSetSaveResult
 // the old one). When that fails and it is not the default file, the set is saved to
 // "default.mrl" in DataFolder instead, which becomes the current file; an existing
 // "default.mrl" is first kept aside as "default-kept-N.mrl" (the first free N) so that it is
-// not lost. The default file is tried a few times, never without end.
+// not lost (for a symbolic link, which the save writes through, a copy of its target's
+// contents). A "default.mrl" that is not a regular file is never replaced. The default file is
+// tried a few times, never without end.
 CardSetSaveResult WriteCardSet(const WriteProgress& progress = {});
 
-// Another set becomes current: the current one is saved first (as at closing), then path and
-// title are set and the new file is loaded. Returns what the save of the old set gave; when it
-// Failed the new set is not loaded, so the caller can tell the user before anything is lost
-// (LoadCardSet after setting the path loads it regardless).
+// The two paths name one file: the same text, or two names of one existing file.
+bool SameCardSetFile(const std::u16string& first, const std::u16string& second);
+
+// What happens to the current set before the set at `path` is loaded: it is saved as at
+// closing; but when it is the built-in set standing in for a "default.mrl" it never read and
+// that file is the one to load, it is kept aside as "default-kept-N.mrl" instead, so that the
+// file is loaded as it is on disk.
+CardSetSaveResult SaveBeforeLoading(const std::u16string& path, const WriteProgress& progress = {});
+// The set at `path` becomes current (LoadCardSet, with its fall-back to the default set).
+void LoadCardSetFrom(const std::u16string& path);
+
+// Another set becomes current: SaveBeforeLoading, then LoadCardSetFrom. Returns what the save
+// of the old set gave; when it Failed the new set is not loaded, so the caller can tell the
+// user before anything is lost.
 CardSetSaveResult LoadAnotherCardSet(const std::u16string& path, const WriteProgress& progress = {});
 
 } // namespace drill

@@ -551,7 +551,7 @@ void Form1::OpenCardSet()
     // The set that was current is saved first, so that its statistics of this run are kept.
     const std::u16string chosen = *path;
     const CardSetSaveResult saved = SaveCardSetWithProgress(
-        *this, [chosen](const WriteProgress& progress) { return LoadAnotherCardSet(chosen, progress); });
+        *this, [chosen](const WriteProgress& progress) { return SaveAndLoadCardSet(chosen, progress); });
     if (saved == CardSetSaveResult::Failed)
         return;
     RunCore([] {

@@ -321,7 +321,7 @@ void Form3::LoadCardSetInEditor()
     const std::u16string chosen = *path;
     const CardSetSaveResult saved =
         SaveCardSetWithProgress(cardWindow_, [chosen](const WriteProgress& progress) {
-            return LoadAnotherCardSet(chosen, progress);
+            return SaveAndLoadCardSet(chosen, progress);
         });
     if (saved == CardSetSaveResult::Failed)
         return;
@@ -345,7 +345,7 @@ void Form3::StoreGroupInCardSet()
     CardSet.GroupVerbCount = editedCount_;
 }
 
-bool Form3::SaveWithDialog(const std::u16string& proposed)
+bool Form3::SaveWithDialog(const std::u16string& proposed, const CardSetRecord& replaced)
 {
     // A bare file name is proposed in the folder of the current set, not wherever the program
     // was started from.
@@ -360,13 +360,37 @@ bool Form3::SaveWithDialog(const std::u16string& proposed)
     if (!path || !AcceptCardSetPath(*path))
         return false;
     lastDialogName_ = *path;
-    CardSet.CardSetPath = *path;
-    CardSet.CardSetTitle = TextFromPath(PathFromText(*path).filename());
-    // The caption names the file the group is now in; the next save still proposes the name the
-    // editor opened with.
+
+    CardSetRecord edited = CardSet;
+    edited.CardSetPath = *path;
+    edited.CardSetTitle = TextFromPath(PathFromText(*path).filename());
+    // The set the group replaces is saved first where it lives, with the statistics of this run,
+    // unless the group goes into that very file.
+    bool replacedKept = true;
+    const CardSetSaveResult saved = SaveCardSetWithProgress(cardWindow_, [&](const WriteProgress& progress) {
+        if (!replaced.CardSetPath.empty() && !SameCardSetFile(replaced.CardSetPath, edited.CardSetPath))
+        {
+            CardSet = replaced;
+            if (SaveCurrentCardSet(progress) == CardSetSaveResult::Failed)
+            {
+                replacedKept = false;
+                return CardSetSaveResult::Failed;
+            }
+        }
+        CardSet = edited;
+        return SaveCurrentCardSet(progress);
+    });
+    if (!replacedKept)
+    {
+        // The saving window has told the user; the drill keeps the set it had.
+        CardSet = replaced;
+        return false;
+    }
+    // The caption names the file the group is now in (the default file when the chosen one
+    // could not be written); the next save still proposes the name the editor opened with.
     SetCaption(CardSet.CardSetTitle);
     // A set that could not be saved anywhere (the saving window says so) still counts as unsaved.
-    return SaveCardSetWithProgress(cardWindow_) != CardSetSaveResult::Failed;
+    return saved != CardSetSaveResult::Failed;
 }
 
 void Form3::SaveCardSetFromEditor()
@@ -378,12 +402,16 @@ void Form3::SaveCardSetFromEditor()
             platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
         return;
     }
+    const CardSetRecord replaced = CardSet;
     if (!CardSetOptionsSeen)
         ShowVerbOptions();
+    // A logout while the options were up: the shut-down saves the set as it stands.
+    if (platform::ShutDownPending())
+        return;
     // The record takes the edited group even when the save dialog is then cancelled; it is
     // written to its file at the latest when the program closes.
     StoreGroupInCardSet();
-    if (!SaveWithDialog(EditorFileName))
+    if (!SaveWithDialog(EditorFileName, replaced))
         return;
     GroupModified = false;
     CardSetSaved = true;
@@ -407,11 +435,14 @@ void Form3::CloseCardSetEditor()
                                      platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
                 return;
             }
+            const CardSetRecord replaced = CardSet;
             // As Save does, the first save of an editor session shows the card-set options first.
             if (!CardSetOptionsSeen)
                 ShowVerbOptions();
+            if (platform::ShutDownPending())
+                return;
             StoreGroupInCardSet();
-            if (!SaveWithDialog(lastDialogName_))
+            if (!SaveWithDialog(lastDialogName_, replaced))
                 return;
         }
         CardSetSaved = true;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "drill/CardSetEditorFlags.h"
+#include "drill/CardSetFile.h"
 #include "platform/Form.h"
 
 #include <array>
@@ -62,7 +63,10 @@ private:
     void FillGroupFromCardSet();
     void RebuildGroupFromMembership();
     void StoreGroupInCardSet();
-    bool SaveWithDialog(const std::u16string& proposed);
+    // Asks where to save the group stored in the record, saves first the set it replaces (the
+    // record as it was before), then the group. False when nothing new was saved; when the
+    // replaced set could not be saved, the record is that set again.
+    bool SaveWithDialog(const std::u16string& proposed, const CardSetRecord& replaced);
     void SetCaption(const std::u16string& title);
     void BuildMenus();
     void ArrangeControls();

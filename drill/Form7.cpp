@@ -12,6 +12,8 @@
 #include "drill/Form1.h"
 #include "lexicon/VerbLexicon.h"
 #include "platform/Controls.h"
+#include "platform/Dialogs.h"
+#include "platform/EventLoop.h"
 #include "platform/OldFonts.h"
 #include "platform/Text.h"
 #include "platform/Twips.h"
@@ -186,13 +188,25 @@ void Form7::RunDrillStartup()
 
     SeedRandomFromClock();
 
-    // The first card is drawn on the hidden card window; a set with no card to ask says so now.
-    ResetSession();
-    UpdateStatusBar(0);
-    ShowNextCard();
+    // The first card is drawn on the hidden card window; a set with no card to ask says so now,
+    // over the splash that stays on top.
+    {
+        const platform::ScopedMessageOwner overSplash(*this);
+        ResetSession();
+        UpdateStatusBar(0);
+        ShowNextCard();
+    }
     cards.ShowCardState();
 
     platform::WaitOutHold(t0, hold_);
+    // A logout during the start-up: the card window is never shown; the shut-down that follows
+    // saves and ends the program.
+    if (platform::ProgramEnding() || platform::ShutDownPending())
+    {
+        hide();
+        startupDone_ = true;
+        return;
+    }
 
     hide();
     CardWindow.MainButtonVisible = true;

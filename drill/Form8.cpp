@@ -3,6 +3,7 @@
 
 #include "common/FormPlacement.h"
 #include "common/ProgramIcon.h"
+#include "drill/DrillFiles.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/OldFonts.h"
@@ -71,14 +72,9 @@ void Form8::WriteCardSet()
         return;
     writing_ = true;
     const WriteProgress progress = [this](int percent) { ShowProgress(percent); };
-    result_ = job_ ? job_(progress) : drill::WriteCardSet(progress);
+    result_ = job_ ? job_(progress) : SaveCurrentCardSet(progress);
     writing_ = false;
     written_ = true;
-    if (result_ == CardSetSaveResult::Failed)
-        platform::MessageBox(u"Memorel could not save the card set " + CardSet.CardSetTitle +
-                                 u", not even as default.mrl. The card set on disk is as it was "
-                                 u"last saved.",
-                             u"Memorel", platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
     if (!unloading_ && IsLoaded())
         Unload();
 }
@@ -89,11 +85,52 @@ void Form8::ShowProgress(int percent)
     platform::YieldToEventLoop();
 }
 
+namespace
+{
+
+// After a save of the set that was at `wanted`: where it went instead, or that it went nowhere.
+void TellSaveResult(CardSetSaveResult result, const std::u16string& wanted, const std::u16string& wantedTitle)
+{
+    if (result == CardSetSaveResult::SavedToDefault)
+        platform::MessageBox(u"Memorel could not save the card set as " + wanted + u", so it was saved as " +
+                                 DefaultCardSetPath() + u" instead.",
+                             u"Memorel", platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
+    else if (result == CardSetSaveResult::Failed)
+        platform::MessageBox(u"Memorel could not save the card set " + wantedTitle +
+                                 u", not even as default.mrl. The card set on disk is as it was "
+                                 u"last saved.",
+                             u"Memorel", platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
+}
+
+} // namespace
+
+CardSetSaveResult SaveCurrentCardSet(const WriteProgress& progress)
+{
+    const std::u16string wanted = CardSet.CardSetPath;
+    const std::u16string wantedTitle = CardSet.CardSetTitle;
+    const CardSetSaveResult result = WriteCardSet(progress);
+    TellSaveResult(result, wanted, wantedTitle);
+    return result;
+}
+
+CardSetSaveResult SaveAndLoadCardSet(const std::u16string& path, const WriteProgress& progress)
+{
+    const std::u16string wanted = CardSet.CardSetPath;
+    const std::u16string wantedTitle = CardSet.CardSetTitle;
+    const CardSetSaveResult result = SaveBeforeLoading(path, progress);
+    TellSaveResult(result, wanted, wantedTitle);
+    if (result != CardSetSaveResult::Failed)
+        LoadCardSetFrom(path);
+    return result;
+}
+
 CardSetSaveResult SaveCardSetWithProgress(const platform::Form& owner, CardSetSaveJob job)
 {
     Form8 saving(owner, std::move(job));
     saving.ShowModal();
-    // A scripted modal unloads the window at once; the unload has run the write.
+    // A scripted modal unloads the window at once, and the unload runs the write; a window that
+    // a shut-down kept from showing (or left) writes here, so the set is saved all the same.
+    saving.WriteCardSet();
     return saving.Result();
 }
 

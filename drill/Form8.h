@@ -48,9 +48,15 @@ private:
     platform::Timer Timer1;
 };
 
-// Shows Form8 over the owner until the job (the save of the current set when none is given)
-// has run, and returns what the save gave. A set that could not be saved anywhere is reported
-// to the user.
+// Shows Form8 over the owner until the job (SaveCurrentCardSet when none is given) has run, and
+// returns what the job gave. The job runs even when a shut-down keeps the window from showing.
 CardSetSaveResult SaveCardSetWithProgress(const platform::Form& owner, CardSetSaveJob job = {});
+
+// The jobs. Each tells the user when a set could not be saved where it lives (and where it was
+// saved instead), or not at all.
+// WriteCardSet for the current set.
+CardSetSaveResult SaveCurrentCardSet(const WriteProgress& progress);
+// SaveBeforeLoading, then the set at `path` becomes current unless that save failed.
+CardSetSaveResult SaveAndLoadCardSet(const std::u16string& path, const WriteProgress& progress);
 
 } // namespace drill

@@ -5,6 +5,7 @@
 #include "drill/Form7.h"
 #include "drill/SessionEnd.h"
 #include "platform/Dialogs.h"
+#include "platform/EventLoop.h"
 #include "platform/TerminationSignals.h"
 
 #include <QApplication>
@@ -27,5 +28,6 @@ int main(int argc, char** argv)
     drill::Form7 splash(programFolder, drill::DrillDataFolder(programFolder));
     splash.Show();
 
-    return app.exec();
+    // The splash may have run the whole start-up, and a logout during it, inside its showing.
+    return platform::RunEventLoop();
 }

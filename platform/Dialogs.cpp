@@ -1,6 +1,7 @@
 // Message boxes, common dialogs and help calls, with their scripted answers.
 #include "platform/Dialogs.h"
 
+#include "platform/EventLoop.h"
 #include "platform/OldFonts.h"
 #include "platform/PrinterSetup.h"
 #include "platform/Text.h"
@@ -43,6 +44,8 @@ std::optional<T> TakeNext(std::deque<T>& queue)
     return next;
 }
 
+QWidget* MessageOwner = nullptr;
+
 QWidget* ActiveWindow()
 {
     return QApplication::activeWindow();
@@ -64,6 +67,24 @@ std::u16string HelpCommandText(HelpCommand command, int topic)
 
 } // namespace
 
+int RunModalDialog(QDialog& dialog)
+{
+    if (ShutDownPending())
+        return QDialog::Rejected;
+    const NestedLoop nested([&dialog] { dialog.reject(); });
+    return dialog.exec();
+}
+
+ScopedMessageOwner::ScopedMessageOwner(QWidget& owner) : previous_(MessageOwner)
+{
+    MessageOwner = &owner;
+}
+
+ScopedMessageOwner::~ScopedMessageOwner()
+{
+    MessageOwner = previous_;
+}
+
 void SetApplicationTitle(const std::u16string& title)
 {
     ApplicationTitleText = title;
@@ -77,22 +98,28 @@ const std::u16string& ApplicationTitle()
 MessageAnswer MessageBox(const std::u16string& text, const std::u16string& title, MessageButtons buttons,
                          MessageIcon icon)
 {
-    ShownMessages.push_back({text, title, buttons, icon});
+    const MessageAnswer fallback = buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
+    if (ShutDownPending())
+        return fallback;
+    QWidget* const owner = MessageOwner != nullptr ? MessageOwner : ActiveWindow();
+    ShownMessages.push_back({text, title, buttons, icon, owner});
     if (Scripted && MessageObserver)
         MessageObserver(ShownMessages.back());
-    const MessageAnswer fallback = buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
     if (Scripted)
         return TakeNext(MessageAnswers).value_or(fallback);
 
     QMessageBox box(icon == MessageIcon::Exclamation   ? QMessageBox::Warning
                     : icon == MessageIcon::Information ? QMessageBox::Information
                                                        : QMessageBox::NoIcon,
-                    ToQString(title), ToQString(text), QMessageBox::NoButton, ActiveWindow());
+                    ToQString(title), ToQString(text), QMessageBox::NoButton, owner);
+    // Over a window that stays on top, the box must stay on top too, or it opens beneath.
+    if (owner != nullptr && owner->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     if (buttons == MessageButtons::Ok)
         box.setStandardButtons(QMessageBox::Ok);
     else
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    switch (box.exec())
+    switch (RunModalDialog(box))
     {
     case QMessageBox::Yes:
         return MessageAnswer::Yes;
@@ -125,10 +152,10 @@ bool ChooseFont(std::u16string& name, double& size)
         size = answer->size;
         return true;
     }
-    bool accepted = false;
-    const QFont chosen = QFontDialog::getFont(&accepted, FontDialogStart(name, size), ActiveWindow());
-    if (!accepted)
+    QFontDialog dialog(FontDialogStart(name, size), ActiveWindow());
+    if (RunModalDialog(dialog) != QDialog::Accepted)
         return false;
+    const QFont chosen = dialog.selectedFont();
     name = FromQString(chosen.family());
     size = chosen.pointSizeF();
     return true;
@@ -145,7 +172,10 @@ bool ChooseColor(std::uint32_t& color)
         return true;
     }
     const QColor initial(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
-    const QColor chosen = QColorDialog::getColor(initial, ActiveWindow());
+    QColorDialog dialog(initial, ActiveWindow());
+    if (RunModalDialog(dialog) != QDialog::Accepted)
+        return false;
+    const QColor chosen = dialog.selectedColor();
     if (!chosen.isValid())
         return false;
     color = static_cast<std::uint32_t>(chosen.red()) | (static_cast<std::uint32_t>(chosen.green()) << 8) |
@@ -164,7 +194,7 @@ bool ShowPrinterSetup(const PaperFitTest& fits)
         return true;
     }
     PrinterSetupDialog dialog(ProgramPrinter(), ActiveWindow(), fits);
-    if (dialog.exec() != QDialog::Accepted)
+    if (RunModalDialog(dialog) != QDialog::Accepted)
         return false;
     ApplyPrinterChoice(ProgramPrinter(), dialog.Choice());
     return true;

@@ -11,8 +11,15 @@
 #include <string>
 #include <vector>
 
+class QDialog;
+class QWidget;
+
 namespace platform
 {
+
+// Runs a dialog modally, as a nested loop that a shut-down can leave (the dialog is rejected);
+// while a shut-down is pending it does not open and counts as rejected.
+int RunModalDialog(QDialog& dialog);
 
 enum class MessageButtons
 {
@@ -41,13 +48,29 @@ struct ShownMessage
     std::u16string title;
     MessageButtons buttons;
     MessageIcon icon;
+    const QWidget* owner = nullptr; // the window the box stands over
+};
+
+// While it lives, message boxes stand over this window instead of the active one: a splash
+// that stays on top hands itself in, so that what the start-up says is not hidden under it.
+class ScopedMessageOwner
+{
+public:
+    explicit ScopedMessageOwner(QWidget& owner);
+    ~ScopedMessageOwner();
+    ScopedMessageOwner(const ScopedMessageOwner&) = delete;
+    ScopedMessageOwner& operator=(const ScopedMessageOwner&) = delete;
+
+private:
+    QWidget* previous_;
 };
 
 // The title of the program's message boxes (the conjugator's AppTitle, "Memorel" in the drill).
 void SetApplicationTitle(const std::u16string& title);
 const std::u16string& ApplicationTitle();
 
-// Shows a modal message box; returns the button the user chose.
+// Shows a modal message box; returns the button the user chose. While a shut-down is pending
+// nothing is shown, and the answer is OK, or Cancel for a question.
 MessageAnswer MessageBox(const std::u16string& text, const std::u16string& title,
                          MessageButtons buttons = MessageButtons::Ok, MessageIcon icon = MessageIcon::None);
 

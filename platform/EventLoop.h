@@ -19,6 +19,34 @@ bool ProgramEnding();
 // For tests that end the program: takes EndProgram back so that the next test has a live one.
 void ResumeProgramForTests();
 
+// The program's own event loop, until EndProgram. Returns at once when the program ended before
+// the loop began: a splash window may run the whole start-up inside its own showing.
+int RunEventLoop();
+
+// A nested event loop while it runs: a modal window's, a yield's, a wait's. `leave` makes the
+// loop end as its Cancel would; a shut-down asked for meanwhile calls it and waits for the loop
+// to return before it runs.
+class NestedLoop
+{
+public:
+    explicit NestedLoop(std::function<void()> leave = {});
+    ~NestedLoop();
+    NestedLoop(const NestedLoop&) = delete;
+    NestedLoop& operator=(const NestedLoop&) = delete;
+
+private:
+    std::function<void()> leave_;
+};
+
+// Runs `shutDown` at once when no nested loop is running. Otherwise every nested loop is asked
+// to end, and `shutDown` runs from the program's event loop once the last has returned, so that
+// no window is destroyed while code of its own is still running below. Until then modal windows
+// refuse to open (as if cancelled) and yields do nothing. Ignored once the program is ending.
+void RequestShutDown(std::function<void()> shutDown);
+// A shut-down waits for nested loops to end: code that finds a modal window cancelled goes no
+// further with what it was doing.
+bool ShutDownPending();
+
 // What is left at `now` of a hold that began at `start`, both read from a monotonic clock, so a
 // start just before midnight (or a change of the wall clock) neither prolongs nor cuts the wait.
 // Never negative, never more than the hold.
@@ -26,7 +54,8 @@ std::chrono::milliseconds RemainingHold(std::chrono::steady_clock::time_point st
                                         std::chrono::steady_clock::time_point now, std::chrono::milliseconds hold);
 
 // Waits until the hold that began at `start` has passed, sleeping in the event loop rather than
-// spinning: windows keep painting, and ending the program cuts the wait short. A splash window
+// spinning: windows keep painting, and ending the program (or asking it to shut down) cuts the
+// wait short. A splash window
 // holds itself on the screen this way.
 void WaitOutHold(std::chrono::steady_clock::time_point start, std::chrono::milliseconds hold);
 

@@ -2,6 +2,7 @@
 #include "platform/FileDialogs.h"
 
 #include "platform/Dialogs.h"
+#include "platform/EventLoop.h"
 #include "platform/Text.h"
 
 #include <QApplication>
@@ -83,6 +84,8 @@ private:
 std::optional<std::u16string> RunFileDialog(bool save, const std::u16string& filter,
                                             const std::u16string& start, bool alwaysThatExtension = false)
 {
+    if (ShutDownPending())
+        return std::nullopt;
     FileDialogCalls.push_back({save, filter, start});
     if (script::IsScripted())
     {
@@ -99,7 +102,7 @@ std::optional<std::u16string> RunFileDialog(bool save, const std::u16string& fil
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (save)
         dialog.setDefaultSuffix(extension);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (RunModalDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return FromQString(dialog.selectedFiles().front());
 }

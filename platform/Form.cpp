@@ -58,6 +58,9 @@ void Form::Show()
 
 void Form::ShowModal()
 {
+    // While a shut-down waits for the modal windows to close, none opens: as if cancelled.
+    if (ShutDownPending())
+        return;
     Load();
     if (!loaded_)
         return;
@@ -76,10 +79,17 @@ void Form::ShowModal()
     show();
     QEventLoop loop;
     modalLoop_ = &loop;
-    while (loaded_ && !ProgramEnding())
-        loop.exec();
+    {
+        const NestedLoop nested([&loop] { loop.quit(); });
+        while (loaded_ && !ProgramEnding() && !ShutDownPending())
+            loop.exec();
+    }
     modalLoop_ = nullptr;
     setWindowModality(Qt::NonModal);
+    // Left for a shut-down: the window goes out of sight as its Cancel would take it; its owner
+    // destroys it when the code that showed it returns.
+    if (loaded_)
+        hide();
 }
 
 void Form::MoveTwips(double left, double top, double width, double height)

@@ -28,6 +28,8 @@ public:
     void Show();
     // Loads, shows and waits until the window is unloaded. Under scripting, the next scripted
     // action runs instead of waiting, and the window is unloaded afterwards if still loaded.
+    // A shut-down asked for meanwhile ends the wait with the window hidden but still loaded;
+    // while one is pending the window does not open at all.
     void ShowModal();
 
     // Window geometry in twips: the client area's place on the screen and its size.

@@ -1,6 +1,8 @@
 // SIGTERM and SIGHUP through a self-pipe: the signal handler only writes a byte, and a socket
-// notifier on the pipe's other end runs the program's handler in the event loop.
+// notifier on the pipe's other end asks the event loop for the program's shut-down.
 #include "platform/TerminationSignals.h"
+
+#include "platform/EventLoop.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -37,18 +39,21 @@ void DrainPipeAndHandle()
     {
     }
     if (Handler)
-        Handler();
+        RequestShutDown(Handler);
 }
 
-bool InstallOnce()
+// The pipe and its notifier once; the signals' handler at every call, since someone may have put
+// the default back in between.
+bool Install()
 {
-    if (SignalPipe[0] >= 0)
-        return true;
-    if (::pipe2(SignalPipe, O_NONBLOCK | O_CLOEXEC) != 0)
-        return false;
-
-    auto* notifier = new QSocketNotifier(SignalPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
-    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] { DrainPipeAndHandle(); });
+    if (SignalPipe[0] < 0)
+    {
+        if (::pipe2(SignalPipe, O_NONBLOCK | O_CLOEXEC) != 0)
+            return false;
+        auto* notifier =
+            new QSocketNotifier(SignalPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
+        QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] { DrainPipeAndHandle(); });
+    }
 
     struct sigaction action
     {
@@ -64,7 +69,7 @@ bool InstallOnce()
 bool OnTerminationSignal(std::function<void()> handler)
 {
     Handler = std::move(handler);
-    return InstallOnce();
+    return Install();
 }
 
 } // namespace platform

@@ -7,9 +7,10 @@
 namespace platform
 {
 
-// From now on SIGTERM and SIGHUP call `handler` on the user-interface thread, from the event
-// loop (also from a modal window's loop), instead of ending the process on the spot. A later
-// call replaces the handler. Returns false when the signals could not be caught.
+// From now on SIGTERM and SIGHUP call `handler` on the user-interface thread instead of ending
+// the process on the spot: from the program's event loop, after every modal window and other
+// nested loop has been left (RequestShutDown). A later call replaces the handler. Returns false
+// when the signals could not be caught.
 bool OnTerminationSignal(std::function<void()> handler);
 
 } // namespace platform

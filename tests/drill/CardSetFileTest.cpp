@@ -497,6 +497,66 @@ TEST_F(CardSetFileTest, SaveThroughALinkReplacesItsTarget)
     EXPECT_TRUE(ReadBytes(folder / "sets" / "real.mrl") == CardSetFileText());
 }
 
+// A "default.mrl" that is not a regular file is never renamed aside or replaced: the fall-back
+// save fails and the thing stays as it was. A link of that name is written through to its
+// target, whose old contents are kept aside.
+TEST_F(CardSetFileTest, TheDefaultFileIsReplacedOnlyWhenItIsARegularFileOrALinkToOne)
+{
+    WriteBytes(folder / "locked.mrl", "locked set");
+    ASSERT_EQ(::chmod((folder / "locked.mrl").c_str(), 0444), 0);
+    ASSERT_EQ(::mkfifo((folder / "default.mrl").c_str(), 0600), 0);
+    CardSet = MakeSet({5}, {3});
+    UseFile("locked.mrl");
+    EXPECT_EQ(WriteCardSet(), CardSetSaveResult::Failed);
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(folder / "default.mrl")));
+    EXPECT_EQ(CardSet.CardSetTitle, u"locked.mrl");
+    for (const auto& entry : fs::directory_iterator(folder))
+        EXPECT_EQ(entry.path().filename().string().rfind("default-kept", 0), std::string::npos)
+            << entry.path();
+
+    // The built-in set, current under the name of the pipe, is refused there as well.
+    SetDefaultCardSet();
+    EXPECT_EQ(WriteCardSet(), CardSetSaveResult::Failed);
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(folder / "default.mrl")));
+
+    fs::remove(folder / "default.mrl");
+    fs::create_directory(folder / "sets");
+    WriteBytes(folder / "sets" / "mine.mrl", "the user's own default");
+    fs::create_symlink("sets/mine.mrl", folder / "default.mrl");
+    CardSet = MakeSet({5}, {3});
+    UseFile("locked.mrl");
+    EXPECT_EQ(WriteCardSet(), CardSetSaveResult::SavedToDefault);
+    EXPECT_TRUE(fs::is_symlink(folder / "default.mrl"));
+    EXPECT_TRUE(ReadBytes(folder / "sets" / "mine.mrl") == CardSetFileText());
+    EXPECT_EQ(ReadBytes(folder / "default-kept-1.mrl"), "the user's own default");
+}
+
+// With the built-in set standing in for a "default.mrl" it never read, loading that file loads
+// it as it is on disk; the built-in set and its statistics are kept aside.
+TEST_F(CardSetFileTest, LoadingTheDefaultFileOverTheBuiltInSetLoadsItAsItIs)
+{
+    const std::string onDisk = "\r\n#FALSE#\r\n#TRUE#\r\n#FALSE#\r\n1\r\n1\r\n4\r\n77\r\n";
+    WriteBytes(folder / "default.mrl", onDisk);
+    WriteBytes(folder / "broken.mrl", "broken");
+    UseFile("broken.mrl");
+    ASSERT_FALSE(LoadCardSet());
+    SetStat(101, 9, 2, RightAnswers, 4);
+    const std::string builtIn = CardSetFileText();
+
+    EXPECT_EQ(LoadAnotherCardSet(TextFromPath(folder / "default.mrl")), CardSetSaveResult::Saved);
+    EXPECT_EQ(Contents(CardSet).verbs, std::vector<std::int16_t>{77});
+    EXPECT_EQ(CardSet.CardSetTitle, u"default.mrl");
+    EXPECT_EQ(ReadBytes(folder / "default.mrl"), onDisk);
+    EXPECT_TRUE(ReadBytes(folder / "default-kept-1.mrl") == builtIn);
+
+    // Once loaded, loading it again saves it first, as any other set.
+    SetStat(77, 4, 1, WrongAnswers, 2);
+    EXPECT_EQ(LoadAnotherCardSet(TextFromPath(folder / "default.mrl")), CardSetSaveResult::Saved);
+    EXPECT_FALSE(fs::exists(folder / "default-kept-2.mrl"));
+    EXPECT_NE(ReadBytes(folder / "default.mrl"), onDisk);
+    EXPECT_EQ(GetStat(77, 4, 1, WrongAnswers), 2);
+}
+
 // Loading another set saves the current one first, as closing does.
 TEST_F(CardSetFileTest, LoadingAnotherSetSavesTheCurrentOne)
 {

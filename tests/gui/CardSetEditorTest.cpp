@@ -8,6 +8,8 @@
 #include <QCheckBox>
 #include <QListWidget>
 
+#include <sys/stat.h>
+
 using namespace memoreltest;
 using drill::CheckBoxPair;
 
@@ -245,6 +247,140 @@ TEST_F(CardSetEditorTest, ASetLoadedInAnEarlierOpeningDoesNotRestartTheDrillAgai
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(Text(*window, "BackCardLabel"), QStringLiteral("tu "));
     EXPECT_EQ(Text(*window, "Text2"), QStringLiteral("1 Cards Completed"));
+}
+
+// An answer of this run on the set "small.mrl", then a fresh editor on a new group of "aimer".
+void AnswerThenStartANewGroup(drill::Form1*& window, drill::Form3*& editor)
+{
+    if (editor->IsLoaded())
+        editor->Unload();
+    window = &FreshCardWindow();
+    std::filesystem::remove(TestFolder() / "small.mrl");
+    Answer(*window, QStringLiteral("parle"));
+    Command(*window, "mnuchangecards").trigger();
+    editor = window->Editor();
+    Command(*editor, "mnunew").trigger();
+    editor->findChild<QListWidget*>(QStringLiteral("List1"))->item(FindVerb(u"aimer") - 1)->setSelected(true);
+    Click(*editor, "Command3");
+}
+
+// Saves the edited group into `file` by Save, or by Close and Yes.
+void SaveGroupInto(drill::Form3& editor, bool byClose, const std::filesystem::path& file)
+{
+    platform::script::NextFileAnswer(PathText(file));
+    if (byClose)
+    {
+        platform::script::NextMessageAnswer(platform::MessageAnswer::Yes);
+        Command(editor, "mnuclose").trigger();
+    }
+    else
+        Command(editor, "mnusave").trigger();
+}
+
+// A new set saved from the editor takes the drill's place only once the set it replaces is on
+// disk with the answers of this run.
+TEST_F(CardSetEditorTest, SavingANewSetSavesTheSetItReplacesFirst)
+{
+    const std::string parler = std::to_string(FindVerb(u"parler"));
+    const std::string aimer = std::to_string(FindVerb(u"aimer"));
+    for (const bool byClose : {false, true})
+    {
+        SCOPED_TRACE(byClose ? "Close, Yes" : "Save");
+        AnswerThenStartANewGroup(window, editor);
+        const std::filesystem::path mine = TestFolder() / "mine.mrl";
+        std::filesystem::remove(mine);
+        SaveGroupInto(*editor, byClose, mine);
+
+        EXPECT_EQ(editor->IsLoaded(), !byClose);
+        const std::string replaced = ReadFile(TestFolder() / "small.mrl");
+        EXPECT_EQ(replaced.substr(0, replaced.find("1,1,0")),
+                  "\r\n#FALSE#\r\n#TRUE#\r\n#FALSE#\r\n1\r\n1\r\n1\r\n" + parler + "\r\n")
+            << "the replaced set, with the answer's statistics";
+        EXPECT_NE(ReadFile(mine).find("\r\n" + aimer + "\r\n"), std::string::npos);
+        EXPECT_EQ(drill::CardSet.CardSetTitle, u"mine.mrl");
+        EXPECT_TRUE(platform::script::Messages().empty() ||
+                    platform::script::Messages().back().text == u"Do You Want To Save Changes?");
+    }
+}
+
+// When the set being replaced cannot be saved anywhere, the user is told, nothing is replaced
+// and the editor stays open.
+TEST_F(CardSetEditorTest, ANewSetReplacesNothingWhenTheSetItReplacesCannotBeSaved)
+{
+    const std::filesystem::path small = TestFolder() / "small.mrl";
+    for (const bool byClose : {false, true})
+    {
+        SCOPED_TRACE(byClose ? "Close, Yes" : "Save");
+        AnswerThenStartANewGroup(window, editor);
+        WriteFile(small, "the old small set");
+        ASSERT_EQ(::chmod(small.c_str(), 0444), 0);
+        // The data folder lies inside a file, so the set cannot go to "default.mrl" either.
+        drill::DataFolder = small / "inside";
+        const std::filesystem::path mine = TestFolder() / "mine.mrl";
+        std::filesystem::remove(mine);
+        SaveGroupInto(*editor, byClose, mine);
+        drill::DataFolder = TestFolder();
+        ::chmod(small.c_str(), 0644);
+
+        EXPECT_TRUE(editor->IsLoaded());
+        EXPECT_TRUE(drill::GroupModified);
+        ASSERT_FALSE(platform::script::Messages().empty());
+        EXPECT_EQ(platform::script::Messages().back().text.rfind(
+                      u"Memorel could not save the card set small.mrl", 0),
+                  0u);
+        EXPECT_FALSE(std::filesystem::exists(mine));
+        EXPECT_EQ(ReadFile(small), "the old small set");
+        EXPECT_EQ(drill::CardSet.CardSetTitle, u"small.mrl");
+        EXPECT_EQ(drill::CardSet.GroupVerbCount, 1);
+        EXPECT_EQ(drill::CardSet.GroupVerbs[1], FindVerb(u"parler"));
+        EXPECT_EQ(editor->windowTitle(), QStringLiteral("Memorel [untitled.mrl]"));
+    }
+}
+
+// A save that cannot go where the user chose goes to "default.mrl"; the message, the caption
+// and the options file then name that file.
+TEST_F(CardSetEditorTest, ASaveThatCannotGoWhereChosenSaysWhereItWent)
+{
+    const std::filesystem::path defaultFile = TestFolder() / "default.mrl";
+    const std::filesystem::path locked = TestFolder() / "locked.mrl";
+    WriteFile(locked, "read-only set");
+    ASSERT_EQ(::chmod(locked.c_str(), 0444), 0);
+    std::filesystem::create_directory(TestFolder() / "folder.mrl");
+    const std::string aimer = std::to_string(FindVerb(u"aimer"));
+
+    const struct
+    {
+        const char* what;
+        std::filesystem::path target;
+    } cases[] = {
+        {"a missing folder", TestFolder() / "no such folder" / "x.mrl"},
+        {"a read-only file", locked},
+        {"a directory", TestFolder() / "folder.mrl"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        AnswerThenStartANewGroup(window, editor);
+        std::filesystem::remove(defaultFile);
+        platform::script::Messages().clear();
+        SaveGroupInto(*editor, false, c.target);
+
+        ASSERT_EQ(platform::script::Messages().size(), 1u);
+        EXPECT_EQ(platform::script::Messages()[0].text, u"Memorel could not save the card set as " +
+                                                            PathText(c.target) + u", so it was saved as " +
+                                                            PathText(defaultFile) + u" instead.");
+        EXPECT_EQ(editor->windowTitle(), QStringLiteral("Memorel [default.mrl]"));
+        EXPECT_EQ(drill::CardSet.CardSetPath, PathText(defaultFile));
+        EXPECT_NE(ReadFile(defaultFile).find("\r\n" + aimer + "\r\n"), std::string::npos);
+        ASSERT_TRUE(drill::WriteOptions());
+        const std::string options = ReadFile(TestFolder() / "memorel.cfg");
+        EXPECT_EQ(options.substr(0, options.find("\r\n")), "\"" + defaultFile.string() + "\"");
+        EXPECT_FALSE(drill::GroupModified);
+    }
+    EXPECT_EQ(ReadFile(locked), "read-only set");
+    EXPECT_TRUE(std::filesystem::is_directory(TestFolder() / "folder.mrl"));
+    EXPECT_FALSE(std::filesystem::exists(TestFolder() / "no such folder"));
+    ::chmod(locked.c_str(), 0644);
 }
 
 TEST_F(CardSetEditorTest, TheCloseBoxAsksNothingAndTheEditorStaysUsableWhenSmall)

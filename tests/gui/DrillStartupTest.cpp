@@ -31,6 +31,7 @@ protected:
     void StartUp()
     {
         drill::Form7 splash(TestFolder(), folder_, 0ms);
+        splash_ = &splash;
         splash.Show();
         ASSERT_TRUE(QTest::qWaitFor([&] { return splash.StartupDone(); }, 30000));
         EXPECT_FALSE(splash.isVisible());
@@ -44,6 +45,7 @@ protected:
     }
 
     std::filesystem::path folder_ = TestFolder() / ("startup-" + std::to_string(::getpid()));
+    const QWidget* splash_ = nullptr; // the last start-up's splash, only to compare with
 
 public:
     DrillStartupTest() { std::filesystem::create_directories(folder_); }
@@ -113,6 +115,8 @@ TEST_F(DrillStartupTest, ASetWithNoCardSaysSoBeforeTheCardWindowShows)
     ASSERT_EQ(platform::script::Messages().size(), 1u);
     EXPECT_EQ(platform::script::Messages()[0].text,
               u"You have finished this group of cards with an accuracy of 0%.");
+    // Over the splash, which stays on top: anywhere else the message would open beneath it.
+    EXPECT_EQ(platform::script::Messages()[0].owner, splash_);
     EXPECT_EQ(Text(drill::CardWindowForm(), "Command1"), QStringLiteral("Start"));
 }
 

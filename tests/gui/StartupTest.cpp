@@ -7,11 +7,13 @@
 #include "conjugation/EngineState.h"
 #include "conjugator/MainFrm.h"
 #include "conjugator/Preferences.h"
+#include "conjugator/SessionEnd.h"
 #include "conjugator/StartupState.h"
 #include "lexicon/VerbLexicon.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/EventLoop.h"
+#include "platform/TerminationSignals.h"
 #include "platform/Text.h"
 #include "platform/Twips.h"
 #include "support/LexiconTestSupport.h"
@@ -22,10 +24,12 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <ctime>
 #include <functional>
 #include <set>
@@ -271,6 +275,44 @@ TEST_F(StartupTest, SplashStaysInFrontOfTheFinishedMainWindowForTheHoldWithoutSp
     // Waiting in the event loop costs next to nothing; a busy wait would burn the whole hold.
     EXPECT_LT(cpuSeconds, 0.5 * std::chrono::duration<double>(Hold).count());
     ExpectShowing(verb, 1);
+}
+
+// A logout while the splash is up, with the start-up run inside the splash's own showing as the
+// X11 platform runs it: the main window never shows, the preferences are written, and the
+// program's loop ends at once.
+TEST_F(StartupTest, ASignalDuringTheSplashSavesThePreferencesAndEndsTheProgram)
+{
+    WritePreferences(FindVerb(u"chanter"), 1);
+    ASSERT_TRUE(platform::OnTerminationSignal(conjugator::EndSession));
+    const std::filesystem::path file = Folder() / std::filesystem::path(conjugator::PreferencesFileName);
+    {
+        conjugator::Form2 splash(Folder(), 3000ms);
+        splash.Load();
+        ASSERT_EQ(conjugator::SavePreferencesOnExit, -1);
+        std::filesystem::remove(file);
+        QTimer::singleShot(300, [] { std::raise(SIGTERM); });
+        splash.Show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !splash.IsLoaded(); }, 10000));
+    }
+    EXPECT_FALSE(conjugator::MainWindow().isVisible());
+
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    giveUp.start(10000);
+    EXPECT_EQ(platform::RunEventLoop(), 0);
+    EXPECT_TRUE(platform::ProgramEnding());
+    EXPECT_FALSE(conjugator::MainWindow().IsLoaded());
+    EXPECT_FALSE(conjugator::MainWindow().isVisible());
+    EXPECT_TRUE(std::filesystem::is_regular_file(file));
+    conjugator::LastVerb = 0;
+    EXPECT_TRUE(conjugator::LoadPreferences(Folder(), u"Vorlane", 12000, 9000));
+    EXPECT_EQ(conjugator::LastVerb, FindVerb(u"chanter"));
+
+    platform::OnTerminationSignal({});
+    std::signal(SIGTERM, SIG_DFL);
+    std::signal(SIGHUP, SIG_DFL);
+    platform::ResumeProgramForTests();
 }
 
 TEST_F(StartupTest, ScreenColorsAndTheSplashPictureFollowTheColourDepth)

@@ -1,0 +1,288 @@
+// A logout (SIGTERM) while one of Memorel's modal windows is up, each opened for real, and
+// during the start-up's splash: the drill leaves every modal loop, saves the card set and the
+// options, and ends normally.
+#include "MemorelTestSupport.h"
+
+#include "drill/Form4.h"
+#include "drill/Form7.h"
+#include "drill/SessionEnd.h"
+#include "platform/EventLoop.h"
+#include "platform/TerminationSignals.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <csignal>
+#include <functional>
+#include <vector>
+
+using namespace memoreltest;
+using namespace std::chrono_literals;
+
+namespace
+{
+
+// What the user does in one modal window before the next opens: the last step's window is the
+// one the signal comes to.
+struct Step
+{
+    QString window;                      // the modal window's objectName, or its class
+    std::function<void(QWidget&)> act{}; // nothing: the signal comes now
+};
+
+QString NameOf(const QWidget& window)
+{
+    if (qobject_cast<const QMessageBox*>(&window) != nullptr)
+        return QStringLiteral("QMessageBox");
+    if (qobject_cast<const QFileDialog*>(&window) != nullptr)
+        return QStringLiteral("QFileDialog");
+    return window.objectName();
+}
+
+void PressButton(QWidget& box, QMessageBox::StandardButton which)
+{
+    static_cast<QMessageBox&>(box).button(which)->click();
+}
+
+// Plays the steps as the modal windows come up, from inside their own loops, and raises
+// SIGTERM in the last one. A window that never comes is closed after a while, so that a fault
+// fails the test instead of hanging it.
+class ModalPlayer
+{
+public:
+    explicit ModalPlayer(std::vector<Step> steps) : steps_(std::move(steps))
+    {
+        QObject::connect(&poll_, &QTimer::timeout, [this] { Poll(); });
+        poll_.start(10);
+        giveUp_.start();
+    }
+
+    bool SignalRaised() const { return raised_; }
+    QStringList Seen() const { return seen_; }
+
+private:
+    void Poll()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (giveUp_.elapsed() > 10000)
+        {
+            poll_.stop();
+            for (QWidget* open = modal; open != nullptr; open = QApplication::activeModalWidget())
+                open->close();
+            return;
+        }
+        if (modal == nullptr || next_ >= steps_.size() || NameOf(*modal) != steps_[next_].window ||
+            !modal->isVisible() || modal == last_)
+            return;
+        seen_ << NameOf(*modal);
+        last_ = modal;
+        const Step& step = steps_[next_++];
+        if (step.act)
+        {
+            // From the window's own loop, not from inside this poll: the act may open the next.
+            QTimer::singleShot(0, modal, [act = step.act, modal] { act(*modal); });
+            return;
+        }
+        poll_.stop();
+        raised_ = std::raise(SIGTERM) == 0;
+    }
+
+    std::vector<Step> steps_;
+    std::size_t next_ = 0;
+    QWidget* last_ = nullptr;
+    QTimer poll_;
+    QElapsedTimer giveUp_;
+    QStringList seen_;
+    bool raised_ = false;
+};
+
+class SignalShutDownTest : public ::testing::Test
+{
+protected:
+    void TearDown() override { EndCase(); }
+
+    // A fresh card window on the set "small.mrl", neither file on disk, the signals caught.
+    void StartCase()
+    {
+        platform::script::SetScripted(true);
+        platform::ResumeProgramForTests();
+        window = &FreshCardWindow();
+        drill::GroupModified = false;
+        std::filesystem::remove(SetFile());
+        std::filesystem::remove(TestFolder() / "memorel.cfg");
+        ASSERT_TRUE(platform::OnTerminationSignal(drill::EndDrillSession));
+    }
+
+    void EndCase()
+    {
+        platform::script::SetScripted(true);
+        platform::OnTerminationSignal({});
+        std::signal(SIGTERM, SIG_DFL);
+        std::signal(SIGHUP, SIG_DFL);
+        platform::ResumeProgramForTests();
+    }
+
+    static std::filesystem::path SetFile() { return TestFolder() / "small.mrl"; }
+
+    // The program's event loop, given up after a while so that a fault fails instead of hanging.
+    static int RunProgramLoop()
+    {
+        QTimer giveUp;
+        giveUp.setSingleShot(true);
+        QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        giveUp.start(10000);
+        return platform::RunEventLoop();
+    }
+
+    // The shut-down runs from the program's loop once every modal loop has returned, and ends
+    // that loop normally: the card window is closed, the editor gone, and both files written.
+    void ExpectSavedAndEnded()
+    {
+        EXPECT_EQ(RunProgramLoop(), 0);
+        EXPECT_TRUE(platform::ProgramEnding());
+        EXPECT_FALSE(window->IsLoaded());
+        EXPECT_EQ(window->Editor(), nullptr);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        const std::string header = "\r\n#FALSE#\r\n#TRUE#\r\n#FALSE#\r\n1\r\n1\r\n1\r\n" +
+                                   std::to_string(FindVerb(u"parler")) + "\r\n";
+        EXPECT_EQ(ReadFile(SetFile()).substr(0, header.size()), header);
+        const std::string options = ReadFile(TestFolder() / "memorel.cfg");
+        EXPECT_EQ(options.substr(0, options.find("\r\n")), "\"" + SetFile().string() + "\"");
+    }
+
+    drill::Form1* window = nullptr;
+};
+
+struct ModalCase
+{
+    const char* name;
+    bool inEditor;
+    std::vector<Step> steps;
+    std::function<void(drill::Form1&, drill::Form3*)> open;
+};
+
+void Trigger(QWidget& window, const char* command)
+{
+    Command(window, command).trigger();
+}
+
+void OkInCardSetOptions(QWidget& options)
+{
+    Click(options, "Command1");
+}
+
+void NoTenseThenOk(QWidget& form)
+{
+    auto& options = static_cast<drill::Form4&>(form);
+    for (int box = 0; box < 16; ++box)
+        options.TenseBox(box).setChecked(false);
+    Click(options, "Command1");
+}
+
+TEST_F(SignalShutDownTest, ASignalInsideAnyModalWindowSavesAndEndsNormally)
+{
+    const auto inCards = [](const char* command) {
+        return [command](drill::Form1& cards, drill::Form3*) { Trigger(cards, command); };
+    };
+    const auto inEditor = [](const char* command) {
+        return [command](drill::Form1&, drill::Form3* editor) { Trigger(*editor, command); };
+    };
+    const ModalCase cases[] = {
+        {"card options", false, {{"Form2"}}, inCards("mnucardoptions")},
+        {"statistics", false, {{"Form6"}}, inCards("mnustats")},
+        {"accented letters", false, {{"insertchar"}}, inCards("mnuinsertcharacter")},
+        {"About box", false, {{"About"}}, inCards("mnuabout")},
+        {"open dialog", false, {{"QFileDialog"}}, inCards("mnuopen")},
+        {"missing help", false, {{"QMessageBox"}}, inCards("mnucontents")},
+        {"correct box",
+         false,
+         {{"Form5"}},
+         [](drill::Form1& cards, drill::Form3*) { Answer(cards, QStringLiteral("parle")); }},
+        {"card-set options from Save", true, {{"Form4"}}, inEditor("mnusave")},
+        {"card-set options from Verb Options", true, {{"Form4"}}, inEditor("mnuverboptions")},
+        {"card-set options from Close, Yes",
+         true,
+         {{"QMessageBox", [](QWidget& box) { PressButton(box, QMessageBox::Yes); }}, {"Form4"}},
+         [](drill::Form1&, drill::Form3* editor) {
+             drill::GroupModified = true;
+             Trigger(*editor, "mnuclose");
+         }},
+        {"card-set options' refusal",
+         true,
+         {{"Form4", NoTenseThenOk}, {"QMessageBox"}},
+         inEditor("mnuverboptions")},
+        {"save question",
+         true,
+         {{"QMessageBox"}},
+         [](drill::Form1&, drill::Form3* editor) {
+             drill::GroupModified = true;
+             Trigger(*editor, "mnuclose");
+         }},
+        {"editor's save dialog", true, {{"Form4", OkInCardSetOptions}, {"QFileDialog"}}, inEditor("mnusave")},
+        {"editor's open dialog", true, {{"QFileDialog"}}, inEditor("mnuload")},
+        {"editor's About box", true, {{"About"}}, inEditor("mnuabout")},
+        {"editor's missing help", true, {{"QMessageBox"}}, inEditor("mnucontents")},
+    };
+    for (const ModalCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        QElapsedTimer took;
+        took.start();
+        StartCase();
+        drill::Form3* editor = nullptr;
+        if (c.inEditor)
+        {
+            Trigger(*window, "mnuchangecards");
+            editor = window->Editor();
+            ASSERT_NE(editor, nullptr);
+        }
+        platform::script::SetScripted(false);
+
+        ModalPlayer player(c.steps);
+        c.open(*window, editor);
+        EXPECT_TRUE(player.SignalRaised()) << "seen: " << player.Seen().join(u' ').toStdString();
+        ExpectSavedAndEnded();
+        EndCase();
+    }
+}
+
+// A logout while the splash is up, with the start-up run inside the splash's own showing as
+// the X11 platform runs it: the start-up stops before the card window shows, the shut-down
+// saves both files, and the program's loop then returns at once.
+TEST_F(SignalShutDownTest, ASignalDuringTheSplashSavesAndEndsWithoutShowingTheCardWindow)
+{
+    StartCase();
+    window->Unload();
+    window->SetProgramEnder([] { platform::EndProgram(); });
+    const std::filesystem::path folder = TestFolder() / "splash";
+    std::filesystem::create_directories(folder);
+    std::filesystem::remove(folder / "default.mrl");
+    std::filesystem::remove(folder / "memorel.cfg");
+
+    // As the X11 platform does, the splash runs the start-up while it is being shown, before the
+    // program's loop has started.
+    drill::Form7 splash(TestFolder(), folder, 3000ms);
+    QTimer::singleShot(300, [] { std::raise(SIGTERM); });
+    splash.Show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return splash.StartupDone(); }, 10000));
+    EXPECT_FALSE(window->isVisible());
+
+    EXPECT_EQ(RunProgramLoop(), 0);
+    EXPECT_TRUE(platform::ProgramEnding());
+    EXPECT_FALSE(window->IsLoaded());
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder / "default.mrl"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder / "memorel.cfg"));
+    // Started after the end: the program's loop returns at once.
+    EXPECT_EQ(platform::RunEventLoop(), 0);
+
+    window->SetSplash(nullptr);
+    window->SetProgramEnder([] {});
+    drill::DataFolder = TestFolder();
+}
+
+} // namespace
