@@ -34,8 +34,7 @@ void CommandButton::keyPressEvent(QKeyEvent* event)
 {
     // Enter presses the focused button once per key press, as the space bar does; a key held
     // down does not repeat the command.
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
+    if (IsEnterKey(*event))
     {
         event->accept();
         if (!event->isAutoRepeat())
@@ -45,13 +44,34 @@ void CommandButton::keyPressEvent(QKeyEvent* event)
     QPushButton::keyPressEvent(event);
 }
 
-CommandButton* CancelButtonOf(QWidget& window)
+namespace
+{
+
+template <typename Role> CommandButton* PressableButtonOf(QWidget& window, Role hasRole)
 {
     for (CommandButton* button : window.findChildren<CommandButton*>())
-        if (button->IsCancel() && button->window() == &window && button->isVisibleTo(&window) &&
+        if (hasRole(*button) && button->window() == &window && button->isVisibleTo(&window) &&
             button->isEnabled())
             return button;
     return nullptr;
+}
+
+} // namespace
+
+CommandButton* CancelButtonOf(QWidget& window)
+{
+    return PressableButtonOf(window, [](const CommandButton& button) { return button.IsCancel(); });
+}
+
+CommandButton* DefaultButtonOf(QWidget& window)
+{
+    return PressableButtonOf(window, [](const CommandButton& button) { return button.isDefault(); });
+}
+
+bool IsEnterKey(const QKeyEvent& event)
+{
+    const bool enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+    return enter && (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
 } // namespace platform

@@ -1,8 +1,10 @@
 // A push button that reports every mouse press as well as its click, so that a right press can
 // open a help topic without pressing the button. Enter on the focused button presses it, and a
-// window's Cancel button also answers Escape and the window manager's close box.
+// window's Cancel button also answers Escape and the window manager's close box, as its default
+// button answers Enter that no other control takes.
 #pragma once
 
+#include <QKeyEvent>
 #include <QPushButton>
 
 #include <functional>
@@ -34,5 +36,12 @@ private:
 // The window's Cancel button that the user can press now (shown in the window and enabled);
 // nullptr when it has none. Buttons of other windows the window owns do not count.
 CommandButton* CancelButtonOf(QWidget& window);
+
+// The window's default button (the one drawn as pressed by Enter) that the user can press now;
+// nullptr when it has none.
+CommandButton* DefaultButtonOf(QWidget& window);
+
+// Return or the keypad's Enter, without Shift, Ctrl or Alt.
+bool IsEnterKey(const QKeyEvent& event);
 
 } // namespace platform

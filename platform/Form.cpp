@@ -162,6 +162,16 @@ void Form::keyPressEvent(QKeyEvent* event)
             cancel->click();
         return;
     }
+    // Enter that the focused control left alone (a check box, a list) presses the default button;
+    // a focused command button has already taken it.
+    if (IsEnterKey(*event))
+        if (CommandButton* chosen = DefaultButtonOf(*this))
+        {
+            event->accept();
+            if (!event->isAutoRepeat())
+                chosen->click();
+            return;
+        }
     QWidget::keyPressEvent(event);
 }
 

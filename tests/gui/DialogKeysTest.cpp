@@ -302,7 +302,7 @@ protected:
     drill::Form1* window = nullptr;
 };
 
-TEST_F(DrillDialogKeysTest, EscapeIsCancelAndEnterPressesTheFocusedButton)
+TEST_F(DrillDialogKeysTest, EscapeIsCancelAndEnterPressesTheFocusedOrDefaultButton)
 {
     int direction = 0;
     RunCases(
@@ -333,6 +333,21 @@ TEST_F(DrillDialogKeysTest, EscapeIsCancelAndEnterPressesTheFocusedButton)
              }},
             {"Enter on the card-set options' Cancel", CardSetOptions(), "Command2", Qt::Key_Return, nullptr,
              ExpectUnloaded},
+            // Enter that the focused control leaves alone presses the button drawn as the default.
+            {"Enter in the options' session list", Options(), "Combo1", Qt::Key_Return, TurnRandomOrderOn,
+             [](platform::Form& options) {
+                 ExpectUnloaded(options);
+                 EXPECT_TRUE(drill::RandomOrder) << "OK stored it";
+             }},
+            {"Enter on a tense box of the card-set options", CardSetOptions(), "Check4_0", Qt::Key_Return,
+             [&](platform::Form& options) {
+                 direction = drill::CardSet.RandomDirection;
+                 TurnDirectionOver(options);
+             },
+             [&](platform::Form& options) {
+                 ExpectUnloaded(options);
+                 EXPECT_NE(drill::CardSet.RandomDirection, direction) << "OK stored it";
+             }},
         },
         [this] { Fresh(); });
 }
