@@ -55,8 +55,7 @@ std::chrono::milliseconds RemainingHold(std::chrono::steady_clock::time_point st
 
 // Waits until the hold that began at `start` has passed, sleeping in the event loop rather than
 // spinning: windows keep painting, and ending the program (or asking it to shut down) cuts the
-// wait short. A splash window
-// holds itself on the screen this way.
+// wait short. A splash window holds itself on the screen this way.
 void WaitOutHold(std::chrono::steady_clock::time_point start, std::chrono::milliseconds hold);
 
 // A timer whose handler is never entered again while it runs, even through a yield inside it.
