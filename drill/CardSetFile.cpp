@@ -369,6 +369,10 @@ bool SameCardSetFile(const std::u16string& first, const std::u16string& second)
     return std::filesystem::equivalent(PathFromText(first), PathFromText(second), error);
 }
 
+namespace
+{
+
+// What happens to the current set before another is loaded.
 CardSetSaveResult SaveBeforeLoading(const std::u16string& path, const WriteProgress& progress)
 {
     // The built-in set stands in for a "default.mrl" it has not read: when that very file is
@@ -393,6 +397,8 @@ void LoadCardSetFrom(const std::u16string& path)
     CardSet.CardSetTitle = FileNameOf(path);
     LoadCardSet();
 }
+
+} // namespace
 
 CardSetSaveResult LoadAnotherCardSet(const std::u16string& path, const WriteProgress& progress)
 {

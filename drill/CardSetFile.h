@@ -84,17 +84,12 @@ CardSetSaveResult WriteCardSet(const WriteProgress& progress = {});
 // The two paths name one file: the same text, or two names of one existing file.
 bool SameCardSetFile(const std::u16string& first, const std::u16string& second);
 
-// What happens to the current set before the set at `path` is loaded: it is saved as at
-// closing; but when it is the built-in set standing in for a "default.mrl" it never read and
-// that file is the one to load, it is kept aside as "default-kept-N.mrl" instead, so that the
-// file is loaded as it is on disk.
-CardSetSaveResult SaveBeforeLoading(const std::u16string& path, const WriteProgress& progress = {});
-// The set at `path` becomes current (LoadCardSet, with its fall-back to the default set).
-void LoadCardSetFrom(const std::u16string& path);
-
-// Another set becomes current: SaveBeforeLoading, then LoadCardSetFrom. Returns what the save
-// of the old set gave; when it Failed the new set is not loaded, so the caller can tell the
-// user before anything is lost.
+// Another set becomes current. The current set is saved first, as at closing; but when it is
+// the built-in set standing in for a "default.mrl" it never read and that file is the one to
+// load, it is kept aside as "default-kept-N.mrl" instead, so that the file is loaded as it is on
+// disk. Then the set at `path` is loaded (LoadCardSet, with its fall-back to the default set).
+// Returns what the save of the old set gave; when it Failed the new set is not loaded, so the
+// caller can tell the user before anything is lost.
 CardSetSaveResult LoadAnotherCardSet(const std::u16string& path, const WriteProgress& progress = {});
 
 } // namespace drill

@@ -117,10 +117,8 @@ CardSetSaveResult SaveAndLoadCardSet(const std::u16string& path, const WriteProg
 {
     const std::u16string wanted = CardSet.CardSetPath;
     const std::u16string wantedTitle = CardSet.CardSetTitle;
-    const CardSetSaveResult result = SaveBeforeLoading(path, progress);
+    const CardSetSaveResult result = LoadAnotherCardSet(path, progress);
     TellSaveResult(result, wanted, wantedTitle);
-    if (result != CardSetSaveResult::Failed)
-        LoadCardSetFrom(path);
     return result;
 }
 

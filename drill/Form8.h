@@ -56,7 +56,8 @@ CardSetSaveResult SaveCardSetWithProgress(const platform::Form& owner, CardSetSa
 // saved instead), or not at all.
 // WriteCardSet for the current set.
 CardSetSaveResult SaveCurrentCardSet(const WriteProgress& progress);
-// SaveBeforeLoading, then the set at `path` becomes current unless that save failed.
+// LoadAnotherCardSet: the current set is saved, then the set at `path` becomes current unless
+// that save failed.
 CardSetSaveResult SaveAndLoadCardSet(const std::u16string& path, const WriteProgress& progress);
 
 } // namespace drill
