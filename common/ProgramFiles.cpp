@@ -25,6 +25,9 @@ constexpr int MostLinksFollowed = 40;
 // Every save first removes what earlier saves of the same target left in them, so those names
 // never pile up, and finding them needs no listing of the folder (which a folder of mode 0300
 // refuses). They are short whatever the target's name, which may be near the length limit.
+// Two saves of one file at the very same moment (two copies of a program closing together) are
+// not provided for: one may remove the other's temporary name, so that the other save fails, or
+// on the named road renames a file the first has not finished.
 constexpr int TemporaryNameSlots = 4;
 
 bool WriteAll(int fd, std::string_view bytes)
