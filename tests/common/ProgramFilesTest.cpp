@@ -5,6 +5,7 @@
 #include "common/ProgramFiles.h"
 
 #include "support/ChildProcess.h"
+#include "support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -15,13 +16,13 @@
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <set>
-#include <sstream>
 #include <string>
 
 using common::NewFileResult;
+using filetest::ReadBytes;
+using filetest::WriteBytes;
 namespace fs = std::filesystem;
 
 namespace
@@ -58,19 +59,6 @@ int KillTheSave(int, unsigned)
 {
     ::raise(SIGKILL);
     return 0;
-}
-
-std::string ReadBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-void WriteBytes(const fs::path& path, std::string_view bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
 }
 
 std::set<std::string> Entries(const fs::path& folder)
@@ -119,6 +107,16 @@ protected:
             EXPECT_EQ(ReadBytes(folder / name), name) << name;
     }
 
+    // A save without faults: the target holds the bytes, and nothing but the user's files is
+    // beside it.
+    void ExpectACleanSaveLeavesOnlyTheFiles(std::string_view bytes)
+    {
+        ASSERT_TRUE(common::ReplaceFileSafely(target, bytes));
+        EXPECT_EQ(ReadBytes(target), bytes);
+        EXPECT_EQ(Entries(folder), TargetAndLookAlikes());
+        ExpectLookAlikesUntouched();
+    }
+
     std::set<std::string> TargetAndLookAlikes() const
     {
         std::set<std::string> names(std::begin(UsersLookAlikes), std::end(UsersLookAlikes));
@@ -154,10 +152,7 @@ TEST_P(ProgramFilesTest, AKilledSaveLeavesNothingAfterTheNextSave)
             << "kill " << kill;
     }
 
-    ASSERT_TRUE(common::ReplaceFileSafely(target, "new"));
-    EXPECT_EQ(ReadBytes(target), "new");
-    EXPECT_EQ(Entries(folder), TargetAndLookAlikes());
-    ExpectLookAlikesUntouched();
+    ExpectACleanSaveLeavesOnlyTheFiles("new");
 }
 
 // Kills at random moments of saves: the file is always one whole version, at most the one save
@@ -188,10 +183,7 @@ TEST_P(ProgramFilesTest, KillsAtAnyMomentOfASaveLeaveAWholeFile)
         ASSERT_LE(Entries(folder).size(), TargetAndLookAlikes().size() + 1) << "kill " << kill;
     }
 
-    ASSERT_TRUE(common::ReplaceFileSafely(target, "clean"));
-    EXPECT_EQ(ReadBytes(target), "clean");
-    EXPECT_EQ(Entries(folder), TargetAndLookAlikes());
-    ExpectLookAlikesUntouched();
+    ExpectACleanSaveLeavesOnlyTheFiles("clean");
 }
 
 // A name of 255 bytes, the usual limit: the temporary file's name must not grow from it.

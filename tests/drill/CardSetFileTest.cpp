@@ -7,6 +7,7 @@
 #include "drill/DrillOptions.h"
 #include "drill/StatisticsStore.h"
 
+#include "support/FileBytes.h"
 #include "support/LexiconTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -18,30 +19,16 @@
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 using namespace drill;
+using filetest::ReadBytes;
+using filetest::WriteBytes;
 namespace fs = std::filesystem;
 
 namespace
 {
-
-std::string ReadBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-void WriteBytes(const fs::path& path, std::string_view bytes)
-{
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-}
 
 std::vector<std::string> Lines(std::string_view bytes)
 {
