@@ -13,7 +13,8 @@ namespace common
 
 // The executable's folder when the program may write there, else $XDG_CONFIG_HOME/<program>, or
 // ~/.config/<program> when that variable is unset or not an absolute path.
-std::filesystem::path ProgramDataFolder(const std::filesystem::path& executableFolder, std::string_view program);
+std::filesystem::path ProgramDataFolder(const std::filesystem::path& executableFolder,
+                                        std::string_view program);
 
 // A folder this process may create files in.
 bool IsWritableFolder(const std::filesystem::path& folder);
@@ -22,14 +23,46 @@ bool IsWritableFolder(const std::filesystem::path& folder);
 // without blocking, so a named pipe or a device by that name gives nothing instead of waiting.
 std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, std::size_t largestSize);
 
-// Replaces the file with the bytes, through a temporary file beside it, created under a name of
-// its own, that is then renamed over it, so the old file stays whole until the new one is; every
-// write, the sync and the close are checked, and on any failure the temporary file is removed.
-// The new file keeps the old one's permissions. A symbolic link keeps pointing at its target,
-// which gets the new contents. A file the user made read-only, or anything that is not a regular
-// file, is left as it is: that is a failed save, as is a chain of links that loops. After the
-// rename the folder is synced too, so that the new file is the one a power cut leaves. The folder
-// must exist.
+// Replaces the file with the bytes through a temporary file beside it that is then renamed over
+// it, so the old file stays whole until the new one is. The temporary file is written unnamed
+// where the file system offers that (a kill while it is written leaves nothing), else under a
+// temporary name of the program's own; only the moment between naming and renaming can leave
+// such a name behind, and the next save of the same file removes it. The temporary names are
+// short, so a file whose name is near the file system's limit saves too, and no other file is
+// ever touched. Every write, the permission copy, the sync and the close are checked, and on any
+// failure the temporary file is removed. The new file keeps the old one's permissions. A
+// symbolic link keeps pointing at its target, which gets the new contents. A file the user made
+// read-only, or anything that is not a regular file, is left as it is: that is a failed save, as
+// is a chain of links that loops. After the rename the folder is synced too, so that the new
+// file is the one a power cut leaves; a folder that cannot be synced (one this process may not
+// read, or a file system without folder syncs) does not fail a save that replaced the file, a
+// sync that reports an I/O error does. The folder must exist.
 bool ReplaceFileSafely(const std::filesystem::path& path, std::string_view bytes);
+
+enum class NewFileResult
+{
+    Created,
+    NameTaken, // something already had the name, or took it while the file was written
+    Failed,
+};
+
+// Writes the bytes as a new file at path by the same safe steps as ReplaceFileSafely, and gives
+// it the name only where nothing has it, without replacing anything that took the name while
+// the file was written. A symbolic link at the name counts as taken and is not followed. The
+// file gets the permissions given, else those of any new file.
+NewFileResult CreateFileSafely(const std::filesystem::path& path, std::string_view bytes,
+                               std::optional<std::filesystem::perms> permissions = std::nullopt);
+
+// The calls of a save that tests replace to bring about faults a user's machine may have; each
+// holds the real call until a test puts another in.
+struct SaveFileCalls
+{
+    // Gives the new file the old one's permissions (fchmod).
+    int (*ChangeMode)(int fd, unsigned mode);
+    // Opens an unnamed file in the folder for writing (O_TMPFILE); -1 where the file system has
+    // none, and the save then writes under a temporary name.
+    int (*OpenUnnamedFile)(const char* folder);
+};
+extern SaveFileCalls SaveCalls;
 
 } // namespace common

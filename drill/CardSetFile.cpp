@@ -2,6 +2,7 @@
 // statistics section.
 #include "drill/CardSetFile.h"
 
+#include "common/ProgramFiles.h"
 #include "drill/DrillFiles.h"
 #include "drill/StatisticsStore.h"
 #include "lexicon/VerbLexicon.h"
@@ -131,69 +132,62 @@ bool SaveCardSetTo(const std::u16string& path, const WriteProgress& progress)
     return SaveDrillFile(PathFromText(path), CardSetFileText(progress));
 }
 
-// The first "default-kept-N.mrl" in the data folder that does not exist yet.
-std::optional<std::filesystem::path> FreeKeptName()
+// Writes the bytes as the first free "default-kept-N.mrl" in the data folder, claiming the name
+// so that a file that took it meanwhile is never replaced; nothing when no copy could be made.
+std::optional<std::filesystem::path>
+KeepAside(std::string_view bytes, std::optional<std::filesystem::perms> permissions = std::nullopt)
 {
-    std::error_code error;
     for (int n = 1; n < 10000; ++n)
     {
         const std::filesystem::path kept = DataFolder / ("default-kept-" + std::to_string(n) + ".mrl");
-        if (!std::filesystem::exists(std::filesystem::symlink_status(kept, error)))
+        switch (common::CreateFileSafely(kept, bytes, permissions))
+        {
+        case common::NewFileResult::Created:
             return kept;
+        case common::NewFileResult::NameTaken:
+            continue;
+        case common::NewFileResult::Failed:
+            return std::nullopt;
+        }
     }
     return std::nullopt;
 }
 
-// What KeepDefaultFileAside did with the "default.mrl" it found.
-struct KeptDefault
-{
-    std::filesystem::path kept; // empty: there was nothing to keep
-    bool copied = false;        // the link's target was copied, not the file moved
-};
-
-// Keeps an existing "default.mrl" as the first free "default-kept-N.mrl" beside it: the file is
-// moved there, or for a symbolic link (which the save writes through) its target's contents are
-// copied there. Anything that is not a regular file, and a read-only file, is left alone: the
-// save then refuses to replace it. Nothing when it could not be kept.
-std::optional<KeptDefault> KeepDefaultFileAside()
+// Keeps a copy of an existing "default.mrl" (for a symbolic link, of its target, which the save
+// writes through) as the first free "default-kept-N.mrl" beside it, with its permissions. Anything
+// that is not a regular file, and a read-only file, is left alone: the save then refuses to
+// replace it. Returns the copy, or an empty path when there was nothing to keep; nothing when it
+// could not be kept, and the save must not go on.
+std::optional<std::filesystem::path> KeepDefaultFileAside()
 {
     const std::filesystem::path current = PathFromText(DefaultCardSetPath());
     std::error_code error;
-    const std::filesystem::file_status entry = std::filesystem::symlink_status(current, error);
-    if (!std::filesystem::exists(entry))
-        return KeptDefault{};
+    if (!std::filesystem::exists(std::filesystem::symlink_status(current, error)))
+        return std::filesystem::path();
     const std::filesystem::file_status target = std::filesystem::status(current, error);
     using std::filesystem::perms;
     if (!std::filesystem::is_regular_file(target) ||
         (target.permissions() & (perms::owner_write | perms::group_write | perms::others_write)) ==
             perms::none)
-        return KeptDefault{};
-    const std::optional<std::filesystem::path> kept = FreeKeptName();
-    if (!kept)
+        return std::filesystem::path();
+    const std::optional<std::string> bytes = ReadDrillFile(current);
+    if (!bytes)
         return std::nullopt;
-    if (std::filesystem::is_symlink(entry))
-    {
-        if (!std::filesystem::copy_file(current, *kept, error))
-            return std::nullopt;
-        return KeptDefault{*kept, true};
-    }
-    std::filesystem::rename(current, *kept, error);
-    if (error)
-        return std::nullopt;
-    return KeptDefault{*kept, false};
+    return KeepAside(*bytes, target.permissions());
 }
 
-// Writes the set to "default.mrl" a bounded number of times. When keepOld, an existing file is
-// first kept aside, and put back should every attempt fail.
+// Writes the set to "default.mrl" a bounded number of times. When keepOld, a copy of an existing
+// file is first kept aside, and removed again should every attempt fail, since the file itself
+// is then still as it was.
 bool SaveToDefaultFile(bool keepOld, const WriteProgress& progress)
 {
-    KeptDefault kept;
+    std::filesystem::path kept;
     if (keepOld)
     {
-        const std::optional<KeptDefault> moved = KeepDefaultFileAside();
-        if (!moved)
+        const std::optional<std::filesystem::path> copy = KeepDefaultFileAside();
+        if (!copy)
             return false;
-        kept = *moved;
+        kept = *copy;
     }
     for (int attempt = 1; attempt <= DefaultSaveAttempts; ++attempt)
     {
@@ -202,10 +196,8 @@ bool SaveToDefaultFile(bool keepOld, const WriteProgress& progress)
             return true;
     }
     std::error_code error;
-    if (kept.copied)
-        std::filesystem::remove(kept.kept, error);
-    else if (!kept.kept.empty())
-        std::filesystem::rename(kept.kept, PathFromText(DefaultCardSetPath()), error);
+    if (!kept.empty())
+        std::filesystem::remove(kept, error);
     return false;
 }
 
@@ -384,8 +376,7 @@ CardSetSaveResult SaveBeforeLoading(const std::u16string& path, const WriteProgr
     if (!BuiltInSetNotYetSaved || !defaultFileThere || !SameCardSetFile(path, DefaultCardSetPath()))
         return WriteCardSet(progress);
     EnsureDataFolder();
-    const std::optional<std::filesystem::path> kept = FreeKeptName();
-    if (!kept || !SaveDrillFile(*kept, CardSetFileText(progress)))
+    if (!KeepAside(CardSetFileText(progress)))
         return CardSetSaveResult::Failed;
     BuiltInSetNotYetSaved = false;
     return CardSetSaveResult::Saved;

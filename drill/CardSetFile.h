@@ -74,11 +74,11 @@ enum class CardSetSaveResult
 
 // Saves the record and the store to CardSet.CardSetPath, safely (a temporary file renamed over
 // the old one). When that fails and it is not the default file, the set is saved to
-// "default.mrl" in DataFolder instead, which becomes the current file; an existing
-// "default.mrl" is first kept aside as "default-kept-N.mrl" (the first free N) so that it is
-// not lost (for a symbolic link, which the save writes through, a copy of its target's
-// contents). A "default.mrl" that is not a regular file is never replaced. The default file is
-// tried a few times, never without end.
+// "default.mrl" in DataFolder instead, which becomes the current file; a copy of an existing
+// "default.mrl" (for a symbolic link, which the save writes through, of its target) is first
+// kept aside as "default-kept-N.mrl" (the first free N, written by the same safe save and never
+// over a file that took the name meanwhile) so that it is not lost. A "default.mrl" that is not
+// a regular file is never replaced. The default file is tried a few times, never without end.
 CardSetSaveResult WriteCardSet(const WriteProgress& progress = {});
 
 // The two paths name one file: the same text, or two names of one existing file.

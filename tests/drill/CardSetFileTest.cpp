@@ -2,10 +2,12 @@
 // default set without losing anything, and the saves that must never lose the user's data.
 #include "drill/CardSetFile.h"
 
+#include "common/ProgramFiles.h"
 #include "drill/DrillFiles.h"
 #include "drill/DrillOptions.h"
 #include "drill/StatisticsStore.h"
 
+#include "support/FileBytes.h"
 #include "support/LexiconTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -13,32 +15,20 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 using namespace drill;
+using filetest::ReadBytes;
+using filetest::WriteBytes;
 namespace fs = std::filesystem;
 
 namespace
 {
-
-std::string ReadBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-void WriteBytes(const fs::path& path, std::string_view bytes)
-{
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-}
 
 std::vector<std::string> Lines(std::string_view bytes)
 {
@@ -436,6 +426,60 @@ TEST_F(CardSetFileTest, FailedSaveGoesToTheDefaultFileAndKeepsTheOldOne)
     CardSet.CardSetPath = TextFromPath(folder / "gone" / "set.mrl");
     EXPECT_EQ(WriteCardSet(), CardSetSaveResult::SavedToDefault);
     EXPECT_TRUE(fs::exists(folder / "default-kept-3.mrl"));
+    for (const auto& entry : fs::directory_iterator(folder))
+        EXPECT_EQ(entry.path().extension(), ".mrl") << "no temporary file is left behind";
+}
+
+// The copy of "default.mrl" is written by the safe save with the file's permissions, under the
+// first name that is still free when it is claimed: a file that takes "default-kept-1.mrl"
+// while the copy is written stays as it is. When the default file then cannot be replaced, the
+// copy goes again, since the file itself is as it was.
+TEST_F(CardSetFileTest, TheKeptCopyNeverReplacesAFileThatTookItsName)
+{
+    struct RestoreSaveCalls
+    {
+        common::SaveFileCalls real = common::SaveCalls;
+        ~RestoreSaveCalls() { common::SaveCalls = real; }
+    } restore;
+    static fs::path intruder;
+    static int modeChanges;
+    static int failingFrom;
+    common::SaveCalls.ChangeMode = [](int fd, unsigned mode) {
+        if (++modeChanges == 1 && !intruder.empty())
+            WriteBytes(intruder, "theirs");
+        if (modeChanges >= failingFrom)
+        {
+            errno = EIO;
+            return -1;
+        }
+        return ::fchmod(fd, mode);
+    };
+
+    WriteBytes(folder / "default.mrl", "old default");
+    ASSERT_EQ(::chmod((folder / "default.mrl").c_str(), 0600), 0);
+    WriteBytes(folder / "locked.mrl", "locked set");
+    ASSERT_EQ(::chmod((folder / "locked.mrl").c_str(), 0444), 0);
+    CardSet = MakeSet({5}, {3});
+    UseFile("locked.mrl");
+    intruder = folder / "default-kept-1.mrl";
+    modeChanges = 0;
+    failingFrom = INT_MAX;
+    EXPECT_EQ(WriteCardSet(), CardSetSaveResult::SavedToDefault);
+    EXPECT_EQ(ReadBytes(folder / "default-kept-1.mrl"), "theirs");
+    EXPECT_EQ(ReadBytes(folder / "default-kept-2.mrl"), "old default");
+    EXPECT_EQ(fs::status(folder / "default-kept-2.mrl").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(ReadBytes(folder / "default.mrl") == CardSetFileText());
+
+    const std::string saved = ReadBytes(folder / "default.mrl");
+    UseFile("locked.mrl");
+    intruder.clear();
+    modeChanges = 0;
+    failingFrom = 2; // the copy is made, every save of the default file fails
+    EXPECT_EQ(WriteCardSet(), CardSetSaveResult::Failed);
+    EXPECT_EQ(CardSet.CardSetTitle, u"locked.mrl");
+    EXPECT_TRUE(ReadBytes(folder / "default.mrl") == saved);
+    EXPECT_FALSE(fs::exists(folder / "default-kept-3.mrl"));
     for (const auto& entry : fs::directory_iterator(folder))
         EXPECT_EQ(entry.path().extension(), ".mrl") << "no temporary file is left behind";
 }

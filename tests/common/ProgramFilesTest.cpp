@@ -1,0 +1,305 @@
+// The safe save both programs use: kills at any moment of a save, the user's files beside the
+// target, long names, a folder that cannot be listed, a failed permission copy, and new files
+// that must not replace what took their name. Each case runs on both roads a save can take: an
+// unnamed temporary file, and a named one where the file system offers no unnamed files.
+#include "common/ProgramFiles.h"
+
+#include "support/ChildProcess.h"
+#include "support/FileBytes.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <filesystem>
+#include <iterator>
+#include <random>
+#include <set>
+#include <string>
+
+using common::NewFileResult;
+using filetest::ReadBytes;
+using filetest::WriteBytes;
+namespace fs = std::filesystem;
+
+namespace
+{
+
+enum class Road
+{
+    Unnamed,
+    Named,
+};
+
+// Puts back the real calls of a save, however the test ends.
+class ScopedSaveCalls
+{
+public:
+    explicit ScopedSaveCalls(Road road) : saved_(common::SaveCalls)
+    {
+        if (road == Road::Named)
+            common::SaveCalls.OpenUnnamedFile = [](const char*) {
+                errno = EOPNOTSUPP;
+                return -1;
+            };
+    }
+    ~ScopedSaveCalls() { common::SaveCalls = saved_; }
+    ScopedSaveCalls(const ScopedSaveCalls&) = delete;
+    ScopedSaveCalls& operator=(const ScopedSaveCalls&) = delete;
+
+private:
+    common::SaveFileCalls saved_;
+};
+
+// A save that dies by SIGKILL once its temporary file exists, before a byte is written.
+int KillTheSave(int, unsigned)
+{
+    ::raise(SIGKILL);
+    return 0;
+}
+
+std::set<std::string> Entries(const fs::path& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+// The user's own files beside the target, named as a temporary file of some program could be.
+const std::string UsersLookAlikes[] = {"vorlane.ini.tmp", "vorlane.ini.backup.tmp", "vorlane.ini.0bDt2o.tmp",
+                                       ".vorlane.ini.swp", "vorlane.ini~"};
+
+class ProgramFilesTest : public ::testing::TestWithParam<Road>
+{
+protected:
+    fs::path folder;
+    fs::path target;
+
+    void SetUp() override
+    {
+        std::string name = (fs::temp_directory_path() / "program-files-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(name.data()), nullptr);
+        folder = name;
+        target = folder / "vorlane.ini";
+    }
+
+    void TearDown() override
+    {
+        std::error_code error;
+        fs::permissions(folder, fs::perms::owner_all, error);
+        fs::remove_all(folder, error);
+    }
+
+    // The user's look-alikes, each holding its own name.
+    void PlaceLookAlikes()
+    {
+        for (const std::string& name : UsersLookAlikes)
+            WriteBytes(folder / name, name);
+    }
+
+    void ExpectLookAlikesUntouched()
+    {
+        for (const std::string& name : UsersLookAlikes)
+            EXPECT_EQ(ReadBytes(folder / name), name) << name;
+    }
+
+    // A save without faults: the target holds the bytes, and nothing but the user's files is
+    // beside it.
+    void ExpectACleanSaveLeavesOnlyTheFiles(std::string_view bytes)
+    {
+        ASSERT_TRUE(common::ReplaceFileSafely(target, bytes));
+        EXPECT_EQ(ReadBytes(target), bytes);
+        EXPECT_EQ(Entries(folder), TargetAndLookAlikes());
+        ExpectLookAlikesUntouched();
+    }
+
+    std::set<std::string> TargetAndLookAlikes() const
+    {
+        std::set<std::string> names(std::begin(UsersLookAlikes), std::end(UsersLookAlikes));
+        names.insert(target.filename().string());
+        return names;
+    }
+};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(BothRoads, ProgramFilesTest, ::testing::Values(Road::Unnamed, Road::Named),
+                         [](const auto& info) { return info.param == Road::Unnamed ? "Unnamed" : "Named"; });
+
+// A save killed after making its temporary file leaves the old file whole; what it left is
+// gone after the next save, and the user's files named like temporary files stay as they were.
+TEST_P(ProgramFilesTest, AKilledSaveLeavesNothingAfterTheNextSave)
+{
+    const ScopedSaveCalls road(GetParam());
+    WriteBytes(target, "old");
+    PlaceLookAlikes();
+
+    for (int kill = 1; kill <= 2; ++kill)
+    {
+        const childtest::ChildEnd end = childtest::RunInChild([&] {
+            common::SaveCalls.ChangeMode = KillTheSave;
+            return common::ReplaceFileSafely(target, "new") ? 0 : 1;
+        });
+        ASSERT_EQ(end.signal, SIGKILL);
+        EXPECT_EQ(ReadBytes(target), "old");
+        // An unnamed file dies with the save; a named one stays until the next save, which
+        // removes it before it makes its own.
+        EXPECT_EQ(Entries(folder).size(), TargetAndLookAlikes().size() + (GetParam() == Road::Named ? 1 : 0))
+            << "kill " << kill;
+    }
+
+    ExpectACleanSaveLeavesOnlyTheFiles("new");
+}
+
+// Kills at random moments of saves: the file is always one whole version, at most the one save
+// that was killed has left anything, and a clean save afterwards leaves only the file.
+TEST_P(ProgramFilesTest, KillsAtAnyMomentOfASaveLeaveAWholeFile)
+{
+    const ScopedSaveCalls road(GetParam());
+    const std::string first(256 * 1024, 'a');
+    const std::string second(200 * 1024, 'b');
+    ASSERT_TRUE(common::ReplaceFileSafely(target, first));
+    PlaceLookAlikes();
+
+    std::mt19937 random(GetParam() == Road::Unnamed ? 1 : 2);
+    std::uniform_int_distribution<int> delay(0, 4000);
+    for (int kill = 1; kill <= 40; ++kill)
+    {
+        const pid_t child = ::fork();
+        ASSERT_NE(child, -1);
+        if (child == 0)
+            for (bool odd = false;; odd = !odd)
+                common::ReplaceFileSafely(target, odd ? first : second);
+        ::usleep(static_cast<useconds_t>(delay(random)));
+        ::kill(child, SIGKILL);
+        ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+
+        const std::string now = ReadBytes(target);
+        ASSERT_TRUE(now == first || now == second) << "kill " << kill << ": " << now.size() << " bytes";
+        ASSERT_LE(Entries(folder).size(), TargetAndLookAlikes().size() + 1) << "kill " << kill;
+    }
+
+    ExpectACleanSaveLeavesOnlyTheFiles("clean");
+}
+
+// A name of 255 bytes, the usual limit: the temporary file's name must not grow from it.
+TEST_P(ProgramFilesTest, ANameAtTheLengthLimitSaves)
+{
+    const ScopedSaveCalls road(GetParam());
+    const fs::path longest = folder / (std::string(251, 'n') + ".mrl");
+    ASSERT_TRUE(common::ReplaceFileSafely(longest, "made"));
+    ASSERT_TRUE(common::ReplaceFileSafely(longest, "replaced"));
+    EXPECT_EQ(ReadBytes(longest), "replaced");
+    const fs::path kept = folder / (std::string(251, 'k') + ".mrl");
+    EXPECT_EQ(common::CreateFileSafely(kept, "kept"), NewFileResult::Created);
+    EXPECT_EQ(ReadBytes(kept), "kept");
+    EXPECT_EQ(Entries(folder),
+              (std::set<std::string>{longest.filename().string(), kept.filename().string()}));
+}
+
+// A folder of mode 0300 lets its owner make and rename files but not list them or open the
+// folder to sync it. A save there replaces the file and says so, and still finds and removes
+// what a killed save left, by name. Root may do anything, so the saves run in a child with the
+// rights of an ordinary user.
+TEST_P(ProgramFilesTest, ASaveIntoAFolderThatCannotBeReadSucceeds)
+{
+    const ScopedSaveCalls road(GetParam());
+    const fs::path dropBox = folder / "drop-box";
+    fs::create_directory(dropBox);
+    const fs::path file = dropBox / "memorel.cfg";
+    if (::geteuid() == 0)
+    {
+        // The test's folder lets others through to it.
+        ASSERT_EQ(::chmod(folder.c_str(), 0711), 0);
+        ASSERT_EQ(::chown(dropBox.c_str(), childtest::Nobody, childtest::Nobody), 0);
+    }
+    ASSERT_EQ(::chmod(dropBox.c_str(), 0300), 0);
+
+    enum Step
+    {
+        AllSaved,
+        DroppingRightsFailed,
+        FolderReadable,
+        NewFileFailed,
+        KilledSaveLived,
+        ReplaceFailed,
+        NewNameFailed,
+    };
+    const childtest::ChildEnd end = childtest::RunInChild([&] {
+        if (!childtest::DropToNobody())
+            return DroppingRightsFailed;
+        if (::access(dropBox.c_str(), R_OK) == 0)
+            return FolderReadable;
+        if (!common::ReplaceFileSafely(file, "first"))
+            return NewFileFailed;
+        const childtest::ChildEnd killed = childtest::RunInChild([&] {
+            common::SaveCalls.ChangeMode = KillTheSave;
+            return common::ReplaceFileSafely(file, "never") ? 0 : 1;
+        });
+        if (killed.signal != SIGKILL)
+            return KilledSaveLived;
+        if (!common::ReplaceFileSafely(file, "second"))
+            return ReplaceFailed;
+        if (common::CreateFileSafely(dropBox / "default-kept-1.mrl", "kept") != NewFileResult::Created)
+            return NewNameFailed;
+        return AllSaved;
+    });
+    ASSERT_EQ(::chmod(dropBox.c_str(), 0700), 0);
+    ASSERT_EQ(end.exitCode, AllSaved) << "1: rights kept, 2: folder readable, 3: new file, 4: kill, "
+                                         "5: replacing, 6: new name";
+    EXPECT_EQ(ReadBytes(file), "second");
+    EXPECT_EQ(Entries(dropBox), (std::set<std::string>{"memorel.cfg", "default-kept-1.mrl"}));
+}
+
+// The new file must keep the old one's permissions: when that fails, so does the save, and the
+// old file stays as it was, modes included.
+TEST_P(ProgramFilesTest, AFailedPermissionCopyFailsTheSave)
+{
+    const ScopedSaveCalls road(GetParam());
+    WriteBytes(target, "private");
+    ASSERT_EQ(::chmod(target.c_str(), 0600), 0);
+    common::SaveCalls.ChangeMode = [](int, unsigned) {
+        errno = EPERM;
+        return -1;
+    };
+    EXPECT_FALSE(common::ReplaceFileSafely(target, "new"));
+    EXPECT_EQ(ReadBytes(target), "private");
+    EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(common::CreateFileSafely(folder / "copy", "x", fs::perms::owner_read), NewFileResult::Failed);
+    EXPECT_EQ(Entries(folder), (std::set<std::string>{"vorlane.ini"}));
+}
+
+// A new file takes only a free name, with the permissions asked for; anything that has the
+// name, or takes it while the file is written, stays as it is.
+TEST_P(ProgramFilesTest, ANewFileNeverReplacesWhatHasItsName)
+{
+    const ScopedSaveCalls road(GetParam());
+    const fs::path fresh = folder / "default-kept-1.mrl";
+    EXPECT_EQ(common::CreateFileSafely(fresh, "copy", fs::perms::owner_read | fs::perms::owner_write),
+              NewFileResult::Created);
+    EXPECT_EQ(ReadBytes(fresh), "copy");
+    EXPECT_EQ(fs::status(fresh).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(common::CreateFileSafely(fresh, "again"), NewFileResult::NameTaken);
+    EXPECT_EQ(ReadBytes(fresh), "copy");
+
+    fs::create_symlink("nowhere", folder / "link.mrl");
+    EXPECT_EQ(common::CreateFileSafely(folder / "link.mrl", "x"), NewFileResult::NameTaken);
+    EXPECT_FALSE(fs::exists(folder / "nowhere"));
+
+    // Another program takes the name while the file is written.
+    static fs::path intruder;
+    intruder = folder / "default-kept-2.mrl";
+    common::SaveCalls.ChangeMode = [](int fd, unsigned mode) {
+        WriteBytes(intruder, "theirs");
+        return ::fchmod(fd, mode);
+    };
+    EXPECT_EQ(common::CreateFileSafely(intruder, "ours", fs::perms::owner_read | fs::perms::owner_write),
+              NewFileResult::NameTaken);
+    EXPECT_EQ(ReadBytes(intruder), "theirs");
+    EXPECT_EQ(Entries(folder),
+              (std::set<std::string>{"default-kept-1.mrl", "default-kept-2.mrl", "link.mrl"}));
+}
