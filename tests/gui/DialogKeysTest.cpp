@@ -11,6 +11,7 @@
 #include "drill/Form3.h"
 #include "drill/Form4.h"
 #include "platform/CommandButton.h"
+#include "platform/EventLoop.h"
 #include "platform/PrinterSetup.h"
 #include "search/ResultColours.h"
 #include "search/ResultsWindow.h"
@@ -24,7 +25,10 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <string>
 
 namespace
 {
@@ -203,6 +207,40 @@ TEST_F(ConjugatorDialogKeysTest, EnterPressesTheFocusedButton)
             {"OK of the About box", About(), "Command1", Qt::Key_Return, nullptr, ExpectUnloaded},
         },
         [this] { Fresh(); });
+}
+
+// The main window has no Cancel and no default button: Escape and Enter leave it as it is, and its
+// close box goes straight to the shut-down, which writes the preferences. Its push buttons are
+// plain ones; none may be taken for a command button.
+TEST_F(ConjugatorDialogKeysTest, MainWindowKeysAndCloseBox)
+{
+    const auto ini = mainfrmtest::TestFolder() / "vorlane.ini";
+    std::filesystem::remove(ini);
+    window->Combo1().SetListIndex(mainfrmtest::FindVerb(u"chanter") - 1);
+    const QString caption = window->windowTitle();
+    for (const bool fullScreen : {false, true})
+    {
+        SCOPED_TRACE(fullScreen ? "full screen" : "tabbed screen");
+        if (fullScreen)
+            window->fullit();
+        for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter})
+            QTest::keyClick(window, key);
+        EXPECT_TRUE(window->IsLoaded());
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->windowTitle(), caption);
+    }
+    EXPECT_FALSE(std::filesystem::exists(ini));
+
+    window->close();
+    EXPECT_FALSE(window->IsLoaded());
+    EXPECT_TRUE(platform::ProgramEnding());
+    platform::ResumeProgramForTests();
+    ASSERT_TRUE(std::filesystem::exists(ini));
+    std::ifstream in(ini);
+    std::string header, lastVerb;
+    std::getline(in, header);
+    std::getline(in, lastVerb);
+    EXPECT_EQ(std::stoi(lastVerb), mainfrmtest::FindVerb(u"chanter"));
 }
 
 TEST_F(ConjugatorDialogKeysTest, EscapeDuringAScanStopsIt)
