@@ -390,4 +390,55 @@ TEST_F(DrillDialogKeysTest, EscapeIsCancelAndEnterPressesTheFocusedOrDefaultButt
         [this] { Fresh(); });
 }
 
+// A window whose one closing button is OK or Close closes on Escape as that button would,
+// wherever the focus is; the statistics window, which has no button, as its Close command.
+TEST(OkOnlyWindowKeysTest, EscapeClosesTheWindow)
+{
+    const auto conjugator = [](std::function<void(conjugator::MainFrm&)> command) {
+        return [command](const Act& act) {
+            conjugator::MainFrm& window = mainfrmtest::FreshMainWindow();
+            platform::script::NextModal(act);
+            command(window);
+        };
+    };
+    const auto drill = [](std::function<void(drill::Form1&)> command) {
+        return [command](const Act& act) {
+            drill::Form1& window = memoreltest::FreshCardWindow();
+            platform::script::NextModal(act);
+            command(window);
+        };
+    };
+    const auto aboutClosed = [](platform::Form& about) {
+        ExpectUnloaded(about);
+        EXPECT_TRUE(about.findChild<QWidget*>(QStringLiteral("Picture1"))->isHidden()) << "not System Info";
+    };
+    QPrinter& printer = platform::ProgramPrinter();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString());
+
+    RunCases(
+        {
+            {"Vorlane's About box, on System Info",
+             conjugator([](conjugator::MainFrm& window) { common::ShowAbout(window); }), "Command2",
+             Qt::Key_Escape, nullptr, aboutClosed},
+            {"Memorel's About box, on System Info",
+             drill([](drill::Form1& window) { memoreltest::Command(window, "mnuabout").trigger(); }),
+             "Command2", Qt::Key_Escape, nullptr, aboutClosed},
+            {"the Correct box, on OK",
+             drill([](drill::Form1& window) { memoreltest::Answer(window, QStringLiteral("parle")); }),
+             "Command1", Qt::Key_Escape, nullptr, ExpectUnloaded},
+            {"the statistics window, in its grid",
+             drill([](drill::Form1& window) { memoreltest::Command(window, "mnustats").trigger(); }), "Grid1",
+             Qt::Key_Escape, nullptr, ExpectUnloaded},
+            {"the statistics window, in its verb list",
+             drill([](drill::Form1& window) { memoreltest::Command(window, "mnustats").trigger(); }), "List1",
+             Qt::Key_Escape, nullptr, ExpectUnloaded},
+            {"the print preview, in its zoom box", conjugator([](conjugator::MainFrm& window) {
+                 mainfrmtest::Command(window, "mnuprintpreview").trigger();
+             }),
+             "Combo1", Qt::Key_Escape, nullptr, ExpectUnloaded},
+        },
+        [] {});
+}
+
 } // namespace
