@@ -18,5 +18,7 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 # fault or undefined behaviour in a window, a close or a shut-down fails the run.
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVORLANE_SANITIZE=ON -DVORLANE_CORE_ONLY=OFF -DVORLANE_WERROR=ON
 cmake --build build-sanitize -j "$jobs" --target core_tests gui_tests
+# Only leaks inside system libraries are suppressed, from the list kept beside this script.
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ASAN_OPTIONS=halt_on_error=1 \
+    LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-suppressions.txt" \
     ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
