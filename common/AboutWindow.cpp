@@ -144,6 +144,7 @@ About::About(Program program, const platform::Form& owner)
 
     Command1 = new platform::CommandButton(this, QStringLiteral("Command1"), QStringLiteral("OK"));
     platform::PlaceTwips(Command1, ButtonLeft, layout.OkTop, ButtonWidth, ButtonHeight);
+    Command1->SetCancel(true);
     Command1->onClick = [this] { Unload(); };
 
     Command2 = new platform::CommandButton(this, QStringLiteral("Command2"), SystemInfoCaption);

@@ -74,6 +74,7 @@ insertchar::insertchar(const platform::Form& owner) : platform::Form(owner.windo
 
     Command1 = new platform::CommandButton(this, QStringLiteral("Command1"), QStringLiteral("Cancel"));
     platform::PlaceTwips(Command1, 2100, 300, 1092, 372);
+    Command1->SetCancel(true);
     Command1->onClick = [this] {
         InsertedChar.clear();
         Unload();

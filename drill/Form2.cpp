@@ -5,10 +5,10 @@
 #include "common/HelpCalls.h"
 #include "drill/CardChoice.h"
 #include "drill/CardSetFile.h"
+#include "drill/CardWindowLink.h"
 #include "drill/CardWindowState.h"
 #include "drill/DialogBackground.h"
 #include "drill/DrillOptions.h"
-#include "drill/CardWindowLink.h"
 #include "platform/CommandButton.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
@@ -83,7 +83,8 @@ std::optional<long> ListNumber(const QString& text)
     return static_cast<long>(whole);
 }
 
-Form2::Form2(CardWindowLink& cardWindow) : platform::Form(cardWindow.AsForm().window()), cardWindow_(cardWindow)
+Form2::Form2(CardWindowLink& cardWindow)
+    : platform::Form(cardWindow.AsForm().window()), cardWindow_(cardWindow)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Memorel Options"));
@@ -139,6 +140,7 @@ Form2::Form2(CardWindowLink& cardWindow) : platform::Form(cardWindow.AsForm().wi
         left += 1290;
     }
     Command1->setDefault(true);
+    Command2->SetCancel(true);
     Command1->onClick = [this] { ApplyOptions(); };
     Command2->onClick = [this] { Unload(); };
     Command3->onClick = [] { common::ShowHelpTopic(ButtonsTopic); };

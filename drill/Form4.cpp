@@ -139,6 +139,7 @@ Form4::Form4(const platform::Form& editor) : platform::Form(editor.window()), ed
     for (platform::CommandButton* button : {Command1, Command2})
         button->onMouseDown = [](Qt::MouseButton pressed) { ShowTopicOnRightPress(pressed, WindowTopic); };
     Command1->setDefault(true);
+    Command2->SetCancel(true);
     Command1->onClick = [this] { ApplyCardSetOptions(); };
     Command2->onClick = [this] { Unload(); };
 }

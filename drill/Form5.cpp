@@ -28,6 +28,7 @@ Form5::Form5(const platform::Form& cardWindow) : platform::Form(cardWindow.windo
     Command1 = new platform::CommandButton(this, QStringLiteral("Command1"), QStringLiteral("OK"));
     platform::PlaceTwips(Command1, 780, 840, 1125, 345);
     Command1->setDefault(true);
+    Command1->SetCancel(true);
     Command1->onClick = [this] { Unload(); };
 }
 

@@ -20,6 +20,7 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -185,6 +186,18 @@ void Form6::OnUnload()
     // The card window comes back where this window was; it keeps its own size, since it cannot
     // be resized by the user and its controls do not follow a new size.
     cardWindow_.MoveTwips(LeftTwips(), TopTwips());
+}
+
+void Form6::keyPressEvent(QKeyEvent* event)
+{
+    // The window has no button; Escape closes it as its one command that does, File > Close.
+    if (event->key() == Qt::Key_Escape)
+    {
+        event->accept();
+        Unload();
+        return;
+    }
+    platform::Form::keyPressEvent(event);
 }
 
 void Form6::OnResize()

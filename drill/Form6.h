@@ -6,6 +6,7 @@
 #include "platform/Form.h"
 
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QListWidget;
 class QMenuBar;
@@ -32,6 +33,7 @@ protected:
     void OnLoad() override;
     void OnUnload() override;
     void OnResize() override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void BuildMenus();

@@ -12,7 +12,6 @@ CommandButton::CommandButton(QWidget* parent, const QString& name, const QString
 {
     setObjectName(name);
     setAutoDefault(false);
-    cancel_ = QString(caption).remove(QLatin1Char('&')) == QStringLiteral("Cancel");
     connect(this, &QPushButton::clicked, this, [this] {
         if (onClick)
             onClick();
@@ -49,10 +48,15 @@ namespace
 
 template <typename Role> CommandButton* PressableButtonOf(QWidget& window, Role hasRole)
 {
-    for (CommandButton* button : window.findChildren<CommandButton*>())
-        if (hasRole(*button) && button->window() == &window && button->isVisibleTo(&window) &&
-            button->isEnabled())
+    // This class has no meta-object of its own, so findChildren<CommandButton*> would also return
+    // the window's plain push buttons; the real type is checked instead.
+    for (QPushButton* child : window.findChildren<QPushButton*>())
+    {
+        auto* button = dynamic_cast<CommandButton*>(child);
+        if (button != nullptr && hasRole(*button) && button->window() == &window &&
+            button->isVisibleTo(&window) && button->isEnabled())
             return button;
+    }
     return nullptr;
 }
 

@@ -1,7 +1,8 @@
 // A push button that reports every mouse press as well as its click, so that a right press can
 // open a help topic without pressing the button. Enter on the focused button presses it, and a
 // window's Cancel button also answers Escape and the window manager's close box, as its default
-// button answers Enter that no other control takes.
+// button answers Enter that no other control takes. Both roles are given where the button is
+// made: SetCancel(true) and setDefault(true).
 #pragma once
 
 #include <QKeyEvent>
@@ -15,13 +16,13 @@ namespace platform
 class CommandButton : public QPushButton
 {
 public:
-    // A button captioned "Cancel" is its window's Cancel button.
     CommandButton(QWidget* parent, const QString& name, const QString& caption);
 
     std::function<void()> onClick;                    // left button released over the button
     std::function<void(Qt::MouseButton)> onMouseDown; // every mouse button, before any click
 
-    // Whether Escape in the button's window presses it.
+    // Whether Escape and the close box of the button's window press it: a Cancel button, or the
+    // only button (OK, Close) of a window that it closes.
     bool IsCancel() const { return cancel_; }
     void SetCancel(bool cancel) { cancel_ = cancel; }
 

@@ -116,6 +116,7 @@ PrinterFrm::PrinterFrm()
 
     SSCommand1 = new platform::CommandButton(Picture3, QStringLiteral("SSCommand1"), QStringLiteral("Close"));
     platform::PlaceTwips(SSCommand1, 1728 + (comboWidth - 1032), 36, 840, 325);
+    SSCommand1->SetCancel(true);
     SSCommand1->onClick = [this] { Unload(); };
 
     HScroll1 = new platform::ScrollBar(Qt::Horizontal, body_, QStringLiteral("HScroll1"));
@@ -219,7 +220,9 @@ bool PrinterFrm::eventFilter(QObject* watched, QEvent* event)
     // The mouse wheel over the page works the scroll bar that is shown, the vertical one first.
     if (watched == Picture1 && event->type() == QEvent::Wheel)
     {
-        platform::ScrollBar* bar = VScroll1->isVisible() ? VScroll1 : HScroll1->isVisible() ? HScroll1 : nullptr;
+        platform::ScrollBar* bar = VScroll1->isVisible()   ? VScroll1
+                                   : HScroll1->isVisible() ? HScroll1
+                                                           : nullptr;
         if (bar != nullptr)
         {
             // A notch moves a quarter of the shown part of the page: the bar's small step is a

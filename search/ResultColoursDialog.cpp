@@ -69,6 +69,7 @@ Form8::Form8(Form7& results) : platform::Form(&results), results_(results)
     button(Command3, "Command3", QStringLiteral("OK"), 1620);
     button(Command4, "Command4", QStringLiteral("Cancel"), 2220);
     button(Command5, "Command5", QStringLiteral("Help"), 2820);
+    Command4->SetCancel(true);
     Command1->onClick = [this] { ChangeFindWhatColor(); };
     Command2->onClick = [this] { ChangeAndColor(); };
     Command3->onClick = [this] {

@@ -224,6 +224,7 @@ void SearchFrm::BuildControls()
     button(Command4, "Command4", QStringLiteral("More Detail ..."), 1980, DetailHelpTopic);
     Command1->setDefault(false);
     Command1->setAutoDefault(false);
+    Command2->SetCancel(true);
     Command1->onClick = [this] { RunSearch(); };
     Command2->onClick = [this] { CloseSearchWindow(); };
     Command3->onClick = [] { common::ShowHelpTopic(SearchHelpTopic); };

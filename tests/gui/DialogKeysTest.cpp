@@ -11,6 +11,7 @@
 #include "drill/Form3.h"
 #include "drill/Form4.h"
 #include "platform/CommandButton.h"
+#include "platform/EventLoop.h"
 #include "platform/PrinterSetup.h"
 #include "search/ResultColours.h"
 #include "search/ResultsWindow.h"
@@ -24,7 +25,10 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <string>
 
 namespace
 {
@@ -205,6 +209,40 @@ TEST_F(ConjugatorDialogKeysTest, EnterPressesTheFocusedButton)
         [this] { Fresh(); });
 }
 
+// The main window has no Cancel and no default button: Escape and Enter leave it as it is, and its
+// close box goes straight to the shut-down, which writes the preferences. Its push buttons are
+// plain ones; none may be taken for a command button.
+TEST_F(ConjugatorDialogKeysTest, MainWindowKeysAndCloseBox)
+{
+    const auto ini = mainfrmtest::TestFolder() / "vorlane.ini";
+    std::filesystem::remove(ini);
+    window->Combo1().SetListIndex(mainfrmtest::FindVerb(u"chanter") - 1);
+    const QString caption = window->windowTitle();
+    for (const bool fullScreen : {false, true})
+    {
+        SCOPED_TRACE(fullScreen ? "full screen" : "tabbed screen");
+        if (fullScreen)
+            window->fullit();
+        for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter})
+            QTest::keyClick(window, key);
+        EXPECT_TRUE(window->IsLoaded());
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->windowTitle(), caption);
+    }
+    EXPECT_FALSE(std::filesystem::exists(ini));
+
+    window->close();
+    EXPECT_FALSE(window->IsLoaded());
+    EXPECT_TRUE(platform::ProgramEnding());
+    platform::ResumeProgramForTests();
+    ASSERT_TRUE(std::filesystem::exists(ini));
+    std::ifstream in(ini);
+    std::string header, lastVerb;
+    std::getline(in, header);
+    std::getline(in, lastVerb);
+    EXPECT_EQ(std::stoi(lastVerb), mainfrmtest::FindVerb(u"chanter"));
+}
+
 TEST_F(ConjugatorDialogKeysTest, EscapeDuringAScanStopsIt)
 {
     mainfrmtest::Command(*window, "mnuverbsearch").trigger();
@@ -350,6 +388,57 @@ TEST_F(DrillDialogKeysTest, EscapeIsCancelAndEnterPressesTheFocusedOrDefaultButt
              }},
         },
         [this] { Fresh(); });
+}
+
+// A window whose one closing button is OK or Close closes on Escape as that button would,
+// wherever the focus is; the statistics window, which has no button, as its Close command.
+TEST(OkOnlyWindowKeysTest, EscapeClosesTheWindow)
+{
+    const auto conjugator = [](std::function<void(conjugator::MainFrm&)> command) {
+        return [command](const Act& act) {
+            conjugator::MainFrm& window = mainfrmtest::FreshMainWindow();
+            platform::script::NextModal(act);
+            command(window);
+        };
+    };
+    const auto drill = [](std::function<void(drill::Form1&)> command) {
+        return [command](const Act& act) {
+            drill::Form1& window = memoreltest::FreshCardWindow();
+            platform::script::NextModal(act);
+            command(window);
+        };
+    };
+    const auto aboutClosed = [](platform::Form& about) {
+        ExpectUnloaded(about);
+        EXPECT_TRUE(about.findChild<QWidget*>(QStringLiteral("Picture1"))->isHidden()) << "not System Info";
+    };
+    QPrinter& printer = platform::ProgramPrinter();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString());
+
+    RunCases(
+        {
+            {"Vorlane's About box, on System Info",
+             conjugator([](conjugator::MainFrm& window) { common::ShowAbout(window); }), "Command2",
+             Qt::Key_Escape, nullptr, aboutClosed},
+            {"Memorel's About box, on System Info",
+             drill([](drill::Form1& window) { memoreltest::Command(window, "mnuabout").trigger(); }),
+             "Command2", Qt::Key_Escape, nullptr, aboutClosed},
+            {"the Correct box, on OK",
+             drill([](drill::Form1& window) { memoreltest::Answer(window, QStringLiteral("parle")); }),
+             "Command1", Qt::Key_Escape, nullptr, ExpectUnloaded},
+            {"the statistics window, in its grid",
+             drill([](drill::Form1& window) { memoreltest::Command(window, "mnustats").trigger(); }), "Grid1",
+             Qt::Key_Escape, nullptr, ExpectUnloaded},
+            {"the statistics window, in its verb list",
+             drill([](drill::Form1& window) { memoreltest::Command(window, "mnustats").trigger(); }), "List1",
+             Qt::Key_Escape, nullptr, ExpectUnloaded},
+            {"the print preview, in its zoom box", conjugator([](conjugator::MainFrm& window) {
+                 mainfrmtest::Command(window, "mnuprintpreview").trigger();
+             }),
+             "Combo1", Qt::Key_Escape, nullptr, ExpectUnloaded},
+        },
+        [] {});
 }
 
 } // namespace
