@@ -82,6 +82,8 @@ private:
     void BuildControls(QWidget* body);
     void BuildMenus();
     void ArrangeFrame();
+    // Hands the answer box's text to the core, which draws it back with the card.
+    void TakeTypedAnswer();
     // Runs a core procedure with the answer box's text handed to the core first, then redraws.
     void RunCore(const std::function<void()>& procedure);
     void DrawFront();

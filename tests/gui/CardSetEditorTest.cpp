@@ -207,6 +207,33 @@ TEST_F(CardSetEditorTest, CloseAsksAboutChangesAndNoStillRestartsTheDrill)
     EXPECT_EQ(Text(*window, "Command1"), QStringLiteral("Show Other Side"));
 }
 
+// The card window comes back from the editor with the answer being typed, unless a new
+// session starts there.
+TEST_F(CardSetEditorTest, TheAnswerBeingTypedStaysUnlessTheDrillRestarts)
+{
+    Command(*editor, "mnucancel").trigger();
+    auto& box = Find<QLineEdit>(*window, QStringLiteral("BackCardText"));
+    for (const char* leaving : {"mnucancel", "mnuclose"})
+    {
+        box.clear();
+        QTest::keyClicks(&box, QStringLiteral("pa"));
+        Command(*window, "mnuchangecards").trigger();
+        Command(*window->Editor(), leaving).trigger();
+        EXPECT_EQ(box.text(), QStringLiteral("pa")) << leaving;
+    }
+
+    // A changed group closed without saving restarts the drill on it: the new card's box is empty.
+    QTest::keyClicks(&box, QStringLiteral("rle"));
+    Command(*window, "mnuchangecards").trigger();
+    editor = window->Editor();
+    SelectInAllVerbs({u"aimer"});
+    Click(*editor, "Command3");
+    platform::script::NextMessageAnswer(platform::MessageAnswer::No);
+    Command(*editor, "mnuclose").trigger();
+    ASSERT_EQ(drill::CardSet.GroupVerbCount, 1);
+    EXPECT_EQ(box.text(), QString());
+}
+
 TEST_F(CardSetEditorTest, CloseWithYesShowsTheOptionsFirstInAFreshEditorSession)
 {
     SelectInAllVerbs({u"aimer"});
