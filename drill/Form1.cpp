@@ -359,9 +359,13 @@ void Form1::Command1Click()
     RunCore([] { AdvanceCard(); });
 }
 
-void Form1::FocusMainButton()
+void Form1::FocusFirstCard()
 {
-    Command1->setFocus();
+    activateWindow();
+    if (!BackCardText->isHidden())
+        BackCardText->setFocus();
+    else
+        Command1->setFocus();
 }
 
 void Form1::ResetCards()

@@ -43,9 +43,9 @@ public:
     // Draws what the core left in CardWindow.
     void ShowCardState() override;
     platform::Form& AsForm() override { return *this; }
-    // Gives the focus to the main button, so that the answer box does not take it when the
-    // window first shows.
-    void FocusMainButton();
+    // Once the window shows after the splash: the focus goes to the answer box when the first
+    // card has one, so that the learner can type at once, else to the main button.
+    void FocusFirstCard();
     // The main button's click: turns the card, shows the next one or starts a session.
     void Command1Click();
 
