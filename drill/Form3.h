@@ -3,7 +3,7 @@
 // It is modeless; the card window is hidden while it is open.
 #pragma once
 
-#include "drill/CardSetEditorFlags.h"
+#include "drill/CardSetEditorState.h"
 #include "drill/CardSetFile.h"
 #include "platform/Form.h"
 
