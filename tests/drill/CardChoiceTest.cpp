@@ -585,6 +585,39 @@ TEST_F(CardAnswerTest, EachJudgedAnswerCountsOnceInTheStatusBarAndTheStore)
     }
 }
 
+// The judged-answer count stops at the largest 16-bit count; the right answers stop there too,
+// so the accuracy stays what the answers make it.
+TEST_F(CardAnswerTest, AnAnswerPastTheLargestCountLeavesTheCountAndTheAccuracyRight)
+{
+    struct Case
+    {
+        std::u16string_view typed;
+        std::int16_t rightBefore;
+        std::int16_t rightAfter;
+        const char* accuracy;
+    };
+    const Case cases[] = {
+        {u"aimé", 32767, 32767, "Correct: 100%"},
+        {u"aimé", 16383, 16384, "Correct: 50%"},
+        {u"aime", 16383, 16383, "Correct: 49%"},
+    };
+    for (const Case& c : cases)
+    {
+        QueryIncorrectAnswers = false;
+        UseCardSet({u"aimer"}, {16});
+        ResetSession();
+        ShowNextCard();
+        AskedCount = 32767;
+        RightCount = c.rightBefore;
+        CardWindow.Answer = c.typed;
+        CheckTypedAnswer();
+        const std::string what = Utf8(c.typed) + " after " + std::to_string(c.rightBefore) + " right";
+        EXPECT_EQ(AskedCount, 32767) << what;
+        EXPECT_EQ(RightCount, c.rightAfter) << what;
+        EXPECT_EQ(Utf8(CardWindow.AccuracyText), c.accuracy) << what;
+    }
+}
+
 TEST_F(CardAnswerTest, ARightTypedAnswerIsCountedAndMovesOn)
 {
     UseCardSet({u"aimer"}, {1});
