@@ -693,20 +693,46 @@ TEST_F(CardAnswerTest, DefinitionAnswersCountInTheDefinitionSlot)
     ASSERT_TRUE(CardWindow.GradingVisible);
     GradeAnswerRight();
     EXPECT_EQ(GetStat(abaisser, DefinitionTenseSlot, 6, RightAnswers), 1);
+}
 
-    // Reverse, typed: the card's word, here the pronominal one.
-    ShowCard(1, 1, DefinitionPerson, ReverseDirection, 1);
-    CardWindow.Answer = u"abaisser";
-    RevealCard();
-    ASSERT_EQ(CardWindow.BackPrints.size(), 1u);
-    EXPECT_EQ(Utf8(CardWindow.BackPrints[0].Text), "s'abaisser");
-    GradeAnswerWrong();
-    EXPECT_EQ(GetStat(abaisser, 17, 10, WrongAnswers), 1);
-
-    ShowCard(1, 1, DefinitionPerson, ReverseDirection, 1);
-    CardWindow.Answer = u"s'abaisser";
-    RevealCard();
-    EXPECT_EQ(GetStat(abaisser, 17, 6, RightAnswers), 2);
+// A typed reverse definition card in the pronominal use expects the pronominal infinitive, with
+// the pronoun the verb's own forms take ("je m'habille"); a wrong answer shows it and is graded.
+TEST_F(CardAnswerTest, AReverseDefinitionCardExpectsThePronominalInfinitiveItsFormsUse)
+{
+    struct Case
+    {
+        std::u16string_view verb;
+        std::u16string_view typed;
+        bool right;
+    };
+    const Case cases[] = {
+        {u"abaisser", u"s'abaisser", true},
+        {u"abaisser", u"abaisser", false},
+        {u"habiller", u"s'habiller", true},
+        {u"habiller", u"se habiller", false},
+    };
+    for (const Case& c : cases)
+    {
+        const std::string what = Utf8(c.typed);
+        ClearAllStats();
+        CardWindow = CardWindowState{};
+        ResetSession();
+        UseCardSet({c.verb}, {});
+        const int verb = FindVerb(c.verb);
+        ShowCard(1, 1, DefinitionPerson, ReverseDirection, 1);
+        CardWindow.Answer = c.typed;
+        RevealCard();
+        if (!c.right)
+        {
+            ASSERT_EQ(CardWindow.BackPrints.size(), 1u) << what;
+            EXPECT_EQ(Utf8(CardWindow.BackPrints[0].Text), "s'" + Utf8(c.verb)) << what;
+            GradeAnswerWrong();
+        }
+        // The card counts in the verb's one definition row, which either person slot names.
+        EXPECT_EQ(GetStat(verb, DefinitionTenseSlot, DefinitionPerson, RightAnswers), c.right ? 1 : 0)
+            << what;
+        EXPECT_EQ(GetStat(verb, DefinitionTenseSlot, 6, WrongAnswers), c.right ? 0 : 1) << what;
+    }
 }
 
 TEST_F(CardAnswerTest, TheAnswerBoxTakesTheFocusExceptWhileStartingUp)
