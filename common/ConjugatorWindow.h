@@ -24,6 +24,12 @@ public:
     // The main window itself: an owner for dialogs and a place to show, hide, move or restore.
     virtual platform::Form& Window() = 0;
 
+    // Hides the main window and, as a minimise does, the search windows it owns.
+    virtual void HideWithOwnedWindows() = 0;
+    // Shows the main window again and, as a restore does, the owned windows that were showing,
+    // above it.
+    virtual void ShowWithOwnedWindows() = 0;
+
     // Selects the lexicon verb in the verb box and conjugates and draws it in the given use (0
     // plain, 1 pronominal), also when the box holds that verb already.
     virtual void OpenVerb(std::int16_t verb, int pronominal) = 0;

@@ -38,15 +38,15 @@ void AttachStemAndReflexive()
 {
     if (IsPronominal())
     {
-        // The reflexive pronoun and the stem go in together, so each form moves once. Elision
-        // is decided once per block, from the je form alone.
+        // The reflexive pronoun and the stem go in together, so each form moves once. Each form
+        // decides its own elision: "je me suis" but "tu t'es", "il s'est".
         for (int block = Present; block <= Conditional; ++block)
-        {
-            const bool elided = ElidesBefore(StartOfStemAnd(SimpleForms[Cell(block, 1)]), CurrentVerb);
-            const auto& pronouns = elided ? ElidedReflexive : FullReflexive;
             for (int person = 1; person <= 6; ++person)
-                Prepend(SimpleForms[Cell(block, person)], pronouns[person], VerbStem);
-        }
+            {
+                std::u16string& form = SimpleForms[Cell(block, person)];
+                const bool elided = ElidesBefore(StartOfStemAnd(form), CurrentVerb);
+                Prepend(form, (elided ? ElidedReflexive : FullReflexive)[person], VerbStem);
+            }
         std::u16string& participle = SimpleForms[PresentParticipleCell];
         Prepend(participle, ElidesBefore(StartOfStemAnd(participle), CurrentVerb) ? u"s'" : u"se ", VerbStem);
     }

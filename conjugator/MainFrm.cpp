@@ -12,8 +12,8 @@
 #include "common/ResourceStrings.h"
 #include "conjugation/EngineState.h"
 #include "conjugation/MainWindowButtons.h"
-#include "conjugator/Preferences.h"
 #include "conjugation/PronominalInfinitive.h"
+#include "conjugator/Preferences.h"
 #include "conjugator/StartupState.h"
 #include "conjugator/ToolStripPictures.h"
 #include "lexicon/PrefixIndex.h"
@@ -521,20 +521,19 @@ void MainFrm::PrepareMainWindow()
     TabStrip1->SelectTab(0);
 }
 
-void MainFrm::ResizeMainWindow()
+void MainFrm::HideOwnedWindows()
 {
-    if (isMinimized())
+    if (search::ResultsWindowLoaded && search::ResultsWindow().isVisible())
     {
-        // The search windows go with the main window, and come back as they were.
-        if (search::ResultsWindowLoaded && search::ResultsWindow().isVisible())
-        {
-            resultsHiddenByMinimise_ = true;
-            search::ResultsWindow().hide();
-        }
-        if (search::SearchWindowLoaded == -1)
-            search::SearchWindow().hide();
-        return;
+        resultsHiddenWithMain_ = true;
+        search::ResultsWindow().hide();
     }
+    if (search::SearchWindowLoaded == -1)
+        search::SearchWindow().hide();
+}
+
+void MainFrm::ShowOwnedWindows()
+{
     // A window manager may have minimised the search windows with the main window before they
     // were hidden; shown minimised they would take the main window down again.
     const auto showRestored = [](QWidget& searchWindow) {
@@ -543,8 +542,31 @@ void MainFrm::ResizeMainWindow()
     };
     if (search::SearchWindowLoaded == -1)
         showRestored(search::SearchWindow());
-    if (std::exchange(resultsHiddenByMinimise_, false) && search::ResultsWindowLoaded)
+    if (std::exchange(resultsHiddenWithMain_, false) && search::ResultsWindowLoaded)
         showRestored(search::ResultsWindow());
+}
+
+void MainFrm::HideWithOwnedWindows()
+{
+    HideOwnedWindows();
+    hide();
+}
+
+void MainFrm::ShowWithOwnedWindows()
+{
+    show();
+    // Mapped after their owner, they stand above it again.
+    ShowOwnedWindows();
+}
+
+void MainFrm::ResizeMainWindow()
+{
+    if (isMinimized())
+    {
+        HideOwnedWindows();
+        return;
+    }
+    ShowOwnedWindows();
 
     const double w = WidthTwips();
     const double comboLeft = w - Combo1Width - 270;

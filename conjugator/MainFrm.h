@@ -66,6 +66,8 @@ public:
 
     // What the search and print windows reach of the main window.
     platform::Form& Window() override { return *this; }
+    void HideWithOwnedWindows() override;
+    void ShowWithOwnedWindows() override;
     void OpenVerb(std::int16_t verb, int pronominal) override;
     void RedrawCurrentVerb() override;
     void EnablePrintCommands(bool enabled) override;
@@ -86,6 +88,10 @@ private:
     void BuildTenseDisplay(QWidget* body);
     void BuildMenus();
     void ArrangeFrame();
+    // The search windows go with the main window when it is minimised or hidden, and come back
+    // as they were.
+    void HideOwnedWindows();
+    void ShowOwnedWindows();
 
     // Handlers of the window and its controls.
     void PrepareMainWindow();
@@ -131,8 +137,9 @@ private:
     std::unique_ptr<EngineButtons> engineButtons_;
     // The column width of the last loadtext; a different width lays the tables out again.
     std::optional<std::int16_t> LastColumnWidth;
-    // The results window was showing when the main window was minimised: restoring shows it.
-    bool resultsHiddenByMinimise_ = false;
+    // The results window was showing when the main window was minimised or hidden: restoring
+    // or showing it again shows the results too.
+    bool resultsHiddenWithMain_ = false;
 
     QMenuBar* menuBar_ = nullptr;
     QWidget* body_ = nullptr; // everything below the menu bar, placed in twips

@@ -21,8 +21,8 @@
 #include "platform/CommandButton.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
-#include "platform/FileDialogs.h"
 #include "platform/EventLoop.h"
+#include "platform/FileDialogs.h"
 #include "platform/OldFonts.h"
 #include "platform/Text.h"
 #include "platform/Twips.h"
@@ -342,9 +342,14 @@ void Form1::CloseCardWindow()
         endProgram_();
 }
 
-void Form1::RunCore(const std::function<void()>& procedure)
+void Form1::TakeTypedAnswer()
 {
     CardWindow.Answer = platform::FromQString(BackCardText->text());
+}
+
+void Form1::RunCore(const std::function<void()>& procedure)
+{
+    TakeTypedAnswer();
     procedure();
     ShowCardState();
 }
@@ -354,9 +359,13 @@ void Form1::Command1Click()
     RunCore([] { AdvanceCard(); });
 }
 
-void Form1::FocusMainButton()
+void Form1::FocusFirstCard()
 {
-    Command1->setFocus();
+    activateWindow();
+    if (!BackCardText->isHidden())
+        BackCardText->setFocus();
+    else
+        Command1->setFocus();
 }
 
 void Form1::ResetCards()
@@ -370,6 +379,9 @@ void Form1::ResetCards()
 
 void Form1::ShowOptions()
 {
+    // The dialog redraws the card when it applies the options: the answer being typed is part
+    // of what it draws.
+    TakeTypedAnswer();
     Form2 options(*this);
     options.ShowModal();
     RunCore([] { UpdateStatusBar(0); });
@@ -566,6 +578,9 @@ void Form1::OpenCardSetEditor()
     CardSetSaved = false;
     // A set loaded in an earlier opening restarted the drill when that editor went.
     CardSetReplaced = false;
+    // The editor redraws the card when it closes, with the answer being typed unless a new
+    // session starts.
+    TakeTypedAnswer();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     editor_ = std::make_unique<Form3>(*this);
     editor_->Load();

@@ -43,9 +43,9 @@ public:
     // Draws what the core left in CardWindow.
     void ShowCardState() override;
     platform::Form& AsForm() override { return *this; }
-    // Gives the focus to the main button, so that the answer box does not take it when the
-    // window first shows.
-    void FocusMainButton();
+    // Once the window shows after the splash: the focus goes to the answer box when the first
+    // card has one, so that the learner can type at once, else to the main button.
+    void FocusFirstCard();
     // The main button's click: turns the card, shows the next one or starts a session.
     void Command1Click();
 
@@ -82,6 +82,8 @@ private:
     void BuildControls(QWidget* body);
     void BuildMenus();
     void ArrangeFrame();
+    // Hands the answer box's text to the core, which draws it back with the card.
+    void TakeTypedAnswer();
     // Runs a core procedure with the answer box's text handed to the core first, then redraws.
     void RunCore(const std::function<void()>& procedure);
     void DrawFront();

@@ -59,7 +59,7 @@ QString InfinitiveText(int verb)
 } // namespace
 
 Form3::Form3(CardWindowLink& cardWindow)
-    : platform::Form(cardWindow.AsForm().window()), cardWindow_(cardWindow.AsForm()), cardWindowLink_(cardWindow)
+    : platform::Form(cardWindow.AsForm().window()), cardWindow_(cardWindow)
 {
     setObjectName(QStringLiteral("Form3"));
     // A dialog window without minimise or maximise buttons; it may be made smaller or larger,
@@ -130,6 +130,11 @@ Form3::Form3(CardWindowLink& cardWindow)
 
 Form3::~Form3() = default;
 
+platform::Form& Form3::CardForm()
+{
+    return cardWindow_.AsForm();
+}
+
 void Form3::BuildMenus()
 {
     const auto command = [this](QMenu* menu, const char* name, const QString& caption,
@@ -152,7 +157,7 @@ void Form3::BuildMenus()
     mnuoptions->setObjectName(QStringLiteral("mnuoptions"));
     command(mnuoptions, "mnuverboptions", QStringLiteral("&Verb Options"), &Form3::ShowVerbOptions);
 
-    AddDrillHelpMenu(*menuBar_, *this, QStringLiteral("&Search For Help On ..."), cardWindow_);
+    AddDrillHelpMenu(*menuBar_, *this, QStringLiteral("&Search For Help On ..."), CardForm());
 }
 
 void Form3::ArrangeControls()
@@ -191,7 +196,7 @@ void Form3::SetCaption(const std::u16string& title)
 
 void Form3::PrepareCardSetEditor()
 {
-    MoveTwips(std::max(0.0, cardWindow_.LeftTwips()), std::max(0.0, cardWindow_.TopTwips()));
+    MoveTwips(std::max(0.0, CardForm().LeftTwips()), std::max(0.0, CardForm().TopTwips()));
     EditorFileName = CardSet.CardSetTitle;
     SetCaption(CardSet.CardSetTitle);
     LoadVorlane();
@@ -319,10 +324,8 @@ void Form3::LoadCardSetInEditor()
     lastDialogName_ = *path;
     // As with the card window's Load, the set that was current is saved first.
     const std::u16string chosen = *path;
-    const CardSetSaveResult saved =
-        SaveCardSetWithProgress(cardWindow_, [chosen](const WriteProgress& progress) {
-            return SaveAndLoadCardSet(chosen, progress);
-        });
+    const CardSetSaveResult saved = SaveCardSetWithProgress(
+        CardForm(), [chosen](const WriteProgress& progress) { return SaveAndLoadCardSet(chosen, progress); });
     if (saved == CardSetSaveResult::Failed)
         return;
     // The card window's history names cards of the old set: the session restarts when the
@@ -367,7 +370,7 @@ bool Form3::SaveWithDialog(const std::u16string& proposed, const CardSetRecord& 
     // The set the group replaces is saved first where it lives, with the statistics of this run,
     // unless the group goes into that very file.
     bool replacedKept = true;
-    const CardSetSaveResult saved = SaveCardSetWithProgress(cardWindow_, [&](const WriteProgress& progress) {
+    const CardSetSaveResult saved = SaveCardSetWithProgress(CardForm(), [&](const WriteProgress& progress) {
         if (!replaced.CardSetPath.empty() && !SameCardSetFile(replaced.CardSetPath, edited.CardSetPath))
         {
             CardSet = replaced;
@@ -470,9 +473,9 @@ void Form3::ReturnFromCardSetEditor()
         ShowNextCard();
         UpdateStatusBar(0);
     }
-    cardWindow_.MoveTwips(LeftTwips(), TopTwips());
-    cardWindowLink_.ShowCardState();
-    cardWindow_.show();
+    CardForm().MoveTwips(LeftTwips(), TopTwips());
+    cardWindow_.ShowCardState();
+    CardForm().show();
 }
 
 } // namespace drill

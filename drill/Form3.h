@@ -3,7 +3,7 @@
 // It is modeless; the card window is hidden while it is open.
 #pragma once
 
-#include "drill/CardSetEditorFlags.h"
+#include "drill/CardSetEditorState.h"
 #include "drill/CardSetFile.h"
 #include "platform/Form.h"
 
@@ -70,9 +70,10 @@ private:
     void SetCaption(const std::u16string& title);
     void BuildMenus();
     void ArrangeControls();
+    // The card window as a form: the owner of the editor's dialogs, with its place and size.
+    platform::Form& CardForm();
 
-    platform::Form& cardWindow_;
-    CardWindowLink& cardWindowLink_;
+    CardWindowLink& cardWindow_;
     std::vector<std::int16_t> GroupMembership; // per lexicon verb, -1 in the group
     std::vector<std::int16_t> EditedGroup;     // the group list's verbs, 1-based
     int editedCount_ = 0;

@@ -5,7 +5,7 @@
 #include "common/FormPlacement.h"
 #include "common/HelpCalls.h"
 #include "common/ResourceStrings.h"
-#include "drill/CardSetEditorFlags.h"
+#include "drill/CardSetEditorState.h"
 #include "drill/CardSetFile.h"
 #include "drill/DialogBackground.h"
 #include "platform/CommandButton.h"

@@ -211,8 +211,8 @@ void Form7::RunDrillStartup()
     hide();
     CardWindow.MainButtonVisible = true;
     cards.ShowCardState();
-    cards.FocusMainButton();
     cards.Show();
+    cards.FocusFirstCard();
     platform::YieldToEventLoop();
 
     setWindowFlag(Qt::WindowStaysOnTopHint, false);

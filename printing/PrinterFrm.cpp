@@ -293,7 +293,7 @@ void PrinterFrm::RenderFirstPreview()
         return;
     ApplyPreviewZoom();
     if (common::ConjugatorWindow* main = common::TheConjugatorWindow())
-        main->Window().hide();
+        main->HideWithOwnedWindows();
     ApplyPreviewZoom();
     Picture1->show();
 }
@@ -403,7 +403,7 @@ void PrinterFrm::ClosePreview()
     hide();
     platform::YieldToEventLoop();
     if (common::ConjugatorWindow* main = common::TheConjugatorWindow())
-        main->Window().show();
+        main->ShowWithOwnedWindows();
 }
 
 } // namespace printing

@@ -78,6 +78,17 @@ TEST(ConjugateVerbTest, PronounsElideBeforeVowelsAndMuteHButNotAspiratedH)
     }
 }
 
+// Each form decides the elision of its reflexive pronoun: être, the one verb whose je form
+// begins otherwise than the rest of a tense, shown pronominal through the Pronominal Override.
+TEST(ConjugateVerbTest, TheReflexivePronounElidesFormByForm)
+{
+    const ScopedUsageClass overridden(FindVerb(u"être"), 3);
+    Conjugate(u"être", 1);
+    ExpectSimple({{1, u"je me suis"}, {2, u"tu t'es"}, {3, u"il s'est"}, {4, u"nous nous sommes"},
+                  {5, u"vous vous êtes"}, {6, u"ils se sont"}, {7, u"je m'étais"}, {12, u"ils s'étaient"},
+                  {13, u"je me fus"}, {27, u"qu'il se soit"}, {43, u"s'étant"}});
+}
+
 TEST(ConjugateVerbTest, EtreVerbsAgreeInThePlural)
 {
     Conjugate(u"arriver");

@@ -95,10 +95,6 @@ TEST(PronominalInfinitiveTest, EveryVerbIsNamedWithTheReflexivePronounOfItsPrese
         for (int block = conjugation::Present; block <= conjugation::Conditional && pronoun.empty(); ++block)
             pronoun = ReflexiveOf(conjugation::SimpleForms[conjugation::Cell(block, 3)]);
         ASSERT_FALSE(pronoun.empty()) << Utf8(lexicon::Infinitives[verb]);
-        // être, pronominal only through the override, takes the présent's pronoun from "suis"
-        // ("il se est"); its infinitive elides ("s'être").
-        if (lexicon::Infinitives[verb] == u"être")
-            continue;
 
         const std::u16string named = conjugation::PronominalInfinitiveOf(verb);
         (pronoun == u"s'" ? elided : pronoun == u"se " ? full : withEn)++;

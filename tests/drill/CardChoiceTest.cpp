@@ -585,6 +585,39 @@ TEST_F(CardAnswerTest, EachJudgedAnswerCountsOnceInTheStatusBarAndTheStore)
     }
 }
 
+// The judged-answer count stops at the largest 16-bit count; the right answers stop there too,
+// so the accuracy stays what the answers make it.
+TEST_F(CardAnswerTest, AnAnswerPastTheLargestCountLeavesTheCountAndTheAccuracyRight)
+{
+    struct Case
+    {
+        std::u16string_view typed;
+        std::int16_t rightBefore;
+        std::int16_t rightAfter;
+        const char* accuracy;
+    };
+    const Case cases[] = {
+        {u"aimé", 32767, 32767, "Correct: 100%"},
+        {u"aimé", 16383, 16384, "Correct: 50%"},
+        {u"aime", 16383, 16383, "Correct: 49%"},
+    };
+    for (const Case& c : cases)
+    {
+        QueryIncorrectAnswers = false;
+        UseCardSet({u"aimer"}, {16});
+        ResetSession();
+        ShowNextCard();
+        AskedCount = 32767;
+        RightCount = c.rightBefore;
+        CardWindow.Answer = c.typed;
+        CheckTypedAnswer();
+        const std::string what = Utf8(c.typed) + " after " + std::to_string(c.rightBefore) + " right";
+        EXPECT_EQ(AskedCount, 32767) << what;
+        EXPECT_EQ(RightCount, c.rightAfter) << what;
+        EXPECT_EQ(Utf8(CardWindow.AccuracyText), c.accuracy) << what;
+    }
+}
+
 TEST_F(CardAnswerTest, ARightTypedAnswerIsCountedAndMovesOn)
 {
     UseCardSet({u"aimer"}, {1});
@@ -660,20 +693,46 @@ TEST_F(CardAnswerTest, DefinitionAnswersCountInTheDefinitionSlot)
     ASSERT_TRUE(CardWindow.GradingVisible);
     GradeAnswerRight();
     EXPECT_EQ(GetStat(abaisser, DefinitionTenseSlot, 6, RightAnswers), 1);
+}
 
-    // Reverse, typed: the card's word, here the pronominal one.
-    ShowCard(1, 1, DefinitionPerson, ReverseDirection, 1);
-    CardWindow.Answer = u"abaisser";
-    RevealCard();
-    ASSERT_EQ(CardWindow.BackPrints.size(), 1u);
-    EXPECT_EQ(Utf8(CardWindow.BackPrints[0].Text), "s'abaisser");
-    GradeAnswerWrong();
-    EXPECT_EQ(GetStat(abaisser, 17, 10, WrongAnswers), 1);
-
-    ShowCard(1, 1, DefinitionPerson, ReverseDirection, 1);
-    CardWindow.Answer = u"s'abaisser";
-    RevealCard();
-    EXPECT_EQ(GetStat(abaisser, 17, 6, RightAnswers), 2);
+// A typed reverse definition card in the pronominal use expects the pronominal infinitive, with
+// the pronoun the verb's own forms take ("je m'habille"); a wrong answer shows it and is graded.
+TEST_F(CardAnswerTest, AReverseDefinitionCardExpectsThePronominalInfinitiveItsFormsUse)
+{
+    struct Case
+    {
+        std::u16string_view verb;
+        std::u16string_view typed;
+        bool right;
+    };
+    const Case cases[] = {
+        {u"abaisser", u"s'abaisser", true},
+        {u"abaisser", u"abaisser", false},
+        {u"habiller", u"s'habiller", true},
+        {u"habiller", u"se habiller", false},
+    };
+    for (const Case& c : cases)
+    {
+        const std::string what = Utf8(c.typed);
+        ClearAllStats();
+        CardWindow = CardWindowState{};
+        ResetSession();
+        UseCardSet({c.verb}, {});
+        const int verb = FindVerb(c.verb);
+        ShowCard(1, 1, DefinitionPerson, ReverseDirection, 1);
+        CardWindow.Answer = c.typed;
+        RevealCard();
+        if (!c.right)
+        {
+            ASSERT_EQ(CardWindow.BackPrints.size(), 1u) << what;
+            EXPECT_EQ(Utf8(CardWindow.BackPrints[0].Text), "s'" + Utf8(c.verb)) << what;
+            GradeAnswerWrong();
+        }
+        // The card counts in the verb's one definition row, which either person slot names.
+        EXPECT_EQ(GetStat(verb, DefinitionTenseSlot, DefinitionPerson, RightAnswers), c.right ? 1 : 0)
+            << what;
+        EXPECT_EQ(GetStat(verb, DefinitionTenseSlot, 6, WrongAnswers), c.right ? 0 : 1) << what;
+    }
 }
 
 TEST_F(CardAnswerTest, TheAnswerBoxTakesTheFocusExceptWhileStartingUp)

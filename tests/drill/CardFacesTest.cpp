@@ -123,27 +123,13 @@ TEST_F(CardFacesTest, PronounPrefixOfAForm)
         EXPECT_EQ(Utf8(PronounPrefixOf(c.form, c.tense, c.person)), Utf8(c.prefix)) << Utf8(c.form);
 }
 
+// The engine names the pronominal infinitive; the card's word takes it for any card verb and
+// rejects a number outside the lexicon before it could wrap into a 16-bit verb.
 TEST_F(CardFacesTest, GetPronominalInfinitive)
 {
-    struct Case
-    {
-        const char16_t* verb;
-        const char16_t* text;
-    };
-    const Case cases[] = {
-        {u"abaisser", u"s'abaisser"},
-        {u"écrier", u"s'écrier"},
-        {u"ôter", u"s'ôter"},
-        {u"habiller", u"s'habiller"},
-        {u"hâter", u"se hâter"},
-        {u"lever", u"se lever"},
-        // Conjugated with "s'en" ("je m'en vais", "il s'en faut"), as their definitions name them.
-        {u"aller", u"s'en aller"},
-        {u"falloir", u"s'en falloir"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(Utf8(GetPronominalInfinitive(FindVerb(c.verb))), Utf8(c.text));
-    EXPECT_EQ(GetPronominalInfinitive(0), u"se ");
+    EXPECT_EQ(Utf8(GetPronominalInfinitive(FindVerb(u"habiller"))), "s'habiller");
+    for (const int outside : {0, 6469, 65536 + 1, 70000})
+        EXPECT_EQ(GetPronominalInfinitive(outside), u"se ") << outside;
 }
 
 TEST_F(CardFacesTest, MaskDefinitionBlanksEveryNamingOfTheVerb)
@@ -296,25 +282,6 @@ TEST_F(CardFacesTest, AReverseDefinitionCardExpectsTheCardsWord)
 
     conjugation::PronominalMode = 0;
     EXPECT_EQ(BackFaceOf(card, true, u"", u"abaisser", {}).Judgement, Verdict::Right);
-}
-
-TEST_F(CardFacesTest, AReverseDefinitionCardExpectsThePronominalInfinitiveItsFormsUse)
-{
-    UseCardSet({u"habiller"}, {});
-    const int habiller = FindVerb(u"habiller");
-    ShowCard(1, 1, DefinitionPerson, ReverseDirection, 1);
-    ASSERT_EQ(Utf8(GetConjugatedForm(habiller, 1, 1)), "je m'habille");
-    CardWindow.Answer = u"s'habiller";
-    RevealCard();
-    EXPECT_EQ(GetStat(habiller, DefinitionTenseSlot, 6, RightAnswers), 1);
-
-    ShowCard(1, 1, DefinitionPerson, ReverseDirection, 1);
-    CardWindow.Answer = u"se habiller";
-    RevealCard();
-    ASSERT_EQ(CardWindow.BackPrints.size(), 1u);
-    EXPECT_EQ(Utf8(CardWindow.BackPrints[0].Text), "s'habiller");
-    GradeAnswerWrong();
-    EXPECT_EQ(GetStat(habiller, DefinitionTenseSlot, 6, WrongAnswers), 1);
 }
 
 TEST_F(CardFacesTest, AReverseCardListsEveryTenseOfTheSetWithTheSameForm)

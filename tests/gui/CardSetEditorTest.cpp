@@ -207,6 +207,38 @@ TEST_F(CardSetEditorTest, CloseAsksAboutChangesAndNoStillRestartsTheDrill)
     EXPECT_EQ(Text(*window, "Command1"), QStringLiteral("Show Other Side"));
 }
 
+// The card window comes back from the editor left by Cancel or its close box with the answer
+// being typed, unless a new session starts there.
+TEST_F(CardSetEditorTest, TheAnswerBeingTypedStaysUnlessTheDrillRestarts)
+{
+    Command(*editor, "mnucancel").trigger();
+    auto& box = Find<QLineEdit>(*window, QStringLiteral("BackCardText"));
+    for (const bool closeBox : {false, true})
+    {
+        box.clear();
+        QTest::keyClicks(&box, QStringLiteral("pa"));
+        Command(*window, "mnuchangecards").trigger();
+        if (closeBox)
+            window->Editor()->close();
+        else
+            Command(*window->Editor(), "mnucancel").trigger();
+        ASSERT_TRUE(window->isVisible()) << closeBox;
+        EXPECT_TRUE(Shown(*window, "BackCardText")) << closeBox;
+        EXPECT_EQ(box.text(), QStringLiteral("pa")) << closeBox;
+    }
+
+    // A changed group closed without saving restarts the drill on it: the new card's box is empty.
+    QTest::keyClicks(&box, QStringLiteral("rle"));
+    Command(*window, "mnuchangecards").trigger();
+    editor = window->Editor();
+    SelectInAllVerbs({u"aimer"});
+    Click(*editor, "Command3");
+    platform::script::NextMessageAnswer(platform::MessageAnswer::No);
+    Command(*editor, "mnuclose").trigger();
+    ASSERT_EQ(drill::CardSet.GroupVerbCount, 1);
+    EXPECT_EQ(box.text(), QString());
+}
+
 TEST_F(CardSetEditorTest, CloseWithYesShowsTheOptionsFirstInAFreshEditorSession)
 {
     SelectInAllVerbs({u"aimer"});

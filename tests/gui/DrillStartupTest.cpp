@@ -72,8 +72,34 @@ TEST_F(DrillStartupTest, AFirstStartShowsACardOfTheBuiltInSetWithTheDefaultOptio
     EXPECT_FALSE(Text(window, "Label2").isEmpty());
     EXPECT_EQ(common::HelpFile(), TestFolder() / "memorel.hlp");
     EXPECT_TRUE(platform::script::Messages().empty());
-    // The answer box does not take the focus at start-up.
-    EXPECT_FALSE(Find<QLineEdit>(window, QStringLiteral("BackCardText")).hasFocus());
+}
+
+// Once the card window shows, what the learner types goes into the first card's answer box;
+// a first card without a box has its main button focused, so that Enter turns it.
+TEST_F(DrillStartupTest, TheFirstCardTakesWhatIsTypedAtOnce)
+{
+    for (const bool inputAnswers : {true, false})
+    {
+        WriteFile(folder_ / "memorel.cfg",
+                  "\"" + (folder_ / "default.mrl").string() + "\"\r\n\"default.mrl\"\r\n#TRUE#\r\n3\r\n" +
+                      (inputAnswers ? "#TRUE#" : "#FALSE#") +
+                      "\r\n#TRUE#\r\n#TRUE#\r\n#TRUE#\r\n#TRUE#\r\n#TRUE#\r\n20\r\n");
+        StartUp();
+        drill::Form1& window = drill::CardWindowForm();
+        ASSERT_EQ(drill::InputAnswers, inputAnswers);
+        auto& box = Find<QLineEdit>(window, QStringLiteral("BackCardText"));
+        if (inputAnswers)
+        {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return box.hasFocus(); }));
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("xy"));
+            EXPECT_EQ(box.text(), QStringLiteral("xy"));
+        }
+        else
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return Find<QWidget>(window, QStringLiteral("Command1")).hasFocus(); }));
+        // Closed before the next options are written, since closing writes the options too.
+        window.Unload();
+    }
 }
 
 TEST_F(DrillStartupTest, DamagedFilesFallBackToTheDefaults)

@@ -158,6 +158,46 @@ TEST(OptionsDialogTest, OnlyAChangeToFixedOrderRestartsTheSession)
     EXPECT_EQ(Text(window, "Text2"), QStringLiteral("0 Cards Completed"));
 }
 
+// The dialog redraws the card: the answer being typed stays as typed, after OK and after a
+// Cancel before it, and goes only with the new card of a restarted session.
+TEST(OptionsDialogTest, TheAnswerBeingTypedStaysAsTyped)
+{
+    struct Step
+    {
+        const char* typed;  // typed on in the answer box
+        const char* button; // then the options are left with this button, unless null
+        bool fixedOrder;    // with Show Cards In Random Order at No, else Yes
+    };
+    struct Case
+    {
+        const char* what;
+        std::vector<Step> steps;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"OK", {{"xy", "Command1", true}}, "xy"},
+        {"Cancel, then OK", {{"ab", "Command2", true}, {"cd", "Command1", true}}, "abcd"},
+        {"OK twice", {{"ab", "Command1", true}, {"cd", "Command1", true}}, "abcd"},
+        {"OK to random order", {{"xy", "Command1", false}}, "xy"},
+        {"OK back to fixed order, which restarts", {{"ab", "Command1", false}, {"cd", "Command1", true}}, ""},
+    };
+    for (const Case& c : cases)
+    {
+        drill::Form1& window = FreshCardWindow();
+        auto& box = Find<QLineEdit>(window, QStringLiteral("BackCardText"));
+        box.clear();
+        for (const Step& step : c.steps)
+        {
+            QTest::keyClicks(&box, QString::fromLatin1(step.typed));
+            WithOptions(window, [&](drill::Form2& dialog) {
+                dialog.Pair(1).SetValue(step.fixedOrder ? No : Yes, true);
+                Click(dialog, step.button);
+            });
+        }
+        EXPECT_EQ(box.text(), QString::fromLatin1(c.shown)) << c.what;
+    }
+}
+
 TEST(OptionsDialogTest, CancelAndARefusedListLeaveEveryValueAsItWas)
 {
     drill::Form1& window = FreshCardWindow();

@@ -17,6 +17,8 @@
 #include "printing/PrintVerbPage.h"
 #include "printing/PrinterFrm.h"
 #include "printing/VerbSheet.h"
+#include "search/ResultsWindow.h"
+#include "search/SearchFrm.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -624,6 +626,55 @@ TEST_F(PrintingTest, ThePreviewTakesTheMainWindowsPlaceAndGivesItBack)
     EXPECT_EQ(window->windowTitle(), QStringLiteral("LAVER"));
 }
 
+// The search windows go with the main window while the preview hides it, and those that were
+// showing come back after it, so that they stand above it again: shown after their owner.
+TEST_F(PrintingTest, TheSearchWindowsThatWereShowingComeBackAboveTheMainWindow)
+{
+    // Records the order in which the main window and its search windows are shown.
+    struct ShowOrder : QObject
+    {
+        std::vector<QObject*> shown;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Show)
+                shown.push_back(watched);
+            return false;
+        }
+    };
+    for (const bool resultsShowing : {true, false})
+    {
+        Command(*window, "mnuverbsearch").trigger();
+        search::SearchFrm& dialog = search::SearchWindow();
+        auto* findWhat = dialog.findChild<QLineEdit*>(QStringLiteral("Text1"));
+        ASSERT_NE(findWhat, nullptr);
+        findWhat->setText(QStringLiteral("parle"));
+        QTest::keyClick(findWhat, Qt::Key_Return);
+        search::Form7& results = search::ResultsWindow();
+        ASSERT_TRUE(results.isVisible());
+        if (!resultsShowing)
+            results.hide();
+
+        ShowOrder order;
+        for (QObject* watched :
+             {static_cast<QObject*>(window), static_cast<QObject*>(&dialog), static_cast<QObject*>(&results)})
+            watched->installEventFilter(&order);
+        InPreview([&](printing::PrinterFrm& preview) {
+            EXPECT_FALSE(dialog.isVisible()) << resultsShowing;
+            EXPECT_FALSE(results.isVisible()) << resultsShowing;
+            In<QAction>(preview, "mnuclose").trigger();
+        });
+        const std::vector<QObject*> expected = resultsShowing
+                                                   ? std::vector<QObject*>{window, &dialog, &results}
+                                                   : std::vector<QObject*>{window, &dialog};
+        EXPECT_EQ(order.shown, expected) << resultsShowing;
+        EXPECT_TRUE(dialog.isVisible()) << resultsShowing;
+        EXPECT_EQ(results.isVisible(), resultsShowing);
+
+        results.Unload();
+        dialog.Unload();
+    }
+}
+
 TEST_F(PrintingTest, ThePreviewOfAPronominalVerbIsTitledWithItsPronominalInfinitive)
 {
     conjugation::PronominalMode = 1;
@@ -776,7 +827,8 @@ TEST_F(PrintingTest, ThePageIsCentredOrScrolledAsTheWindowAllows)
         QWheelEvent wheel(inside, Page(preview).mapToGlobal(inside), QPoint(), QPoint(0, -120), Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(&Page(preview), &wheel);
-        EXPECT_EQ(vscroll.value(), vscroll.minimum() + std::max(vscroll.singleStep(), vscroll.pageStep() / 4));
+        EXPECT_EQ(vscroll.value(),
+                  vscroll.minimum() + std::max(vscroll.singleStep(), vscroll.pageStep() / 4));
         EXPECT_GT(vscroll.value() - vscroll.minimum(), 3 * vscroll.singleStep());
         EXPECT_EQ(Page(preview).y(), platform::TwipsToPixelsY(510 - vscroll.value()));
 

@@ -11,6 +11,7 @@
 #include "search/ResultColours.h"
 #include "search/ResultColoursDialog.h"
 #include "search/ResultsWindow.h"
+#include "search/SearchCommand.h"
 #include "search/SearchFrm.h"
 #include "search/SearchResults.h"
 
@@ -507,6 +508,45 @@ TEST_F(SearchWindowsTest, AClickOnAVerbOpensItInTheMainWindow)
     Results().OpenResultVerb(30, y);
     EXPECT_EQ(conjugation::PronominalMode, 0);
     EXPECT_EQ(conjugation::SimpleForms[1], u"je lave");
+}
+
+// A click on the last row of a list opens its verb as on any other row; a click under it opens
+// nothing.
+TEST_F(SearchWindowsTest, AClickOnTheLastRowOpensItsVerb)
+{
+    struct Case
+    {
+        int option;
+        QString pattern;
+    };
+    for (const Case& c : {Case{search::InfinitivesOption, QStringLiteral("parle")},
+                          Case{search::DefinitionsOption, QStringLiteral("to dress")}})
+    {
+        QTest::mouseClick(&Option(c.option), Qt::LeftButton);
+        Search(c.pattern);
+        ASSERT_TRUE(Results().isVisible()) << c.pattern.toStdString();
+        const bool definitions = c.option == search::DefinitionsOption;
+        const std::size_t last = definitions ? search::DefinitionRowCount() : search::ResultRowCount();
+        ASSERT_GE(last, 2u) << c.pattern.toStdString();
+        const std::int16_t verb =
+            definitions ? search::DefinitionUseOf(last).Verb : search::ResultVerbs[last];
+        ASSERT_NE(verb, conjugation::CurrentVerb);
+        const auto clickAtRow = [&](double row) {
+            QTest::mouseClick(&Results().List(), Qt::LeftButton, Qt::NoModifier,
+                              QPoint(platform::TwipsToPixelsX(30),
+                                     platform::TwipsToPixelsY((row - 0.5) * Results().RowHeight)));
+        };
+
+        const std::int16_t before = conjugation::CurrentVerb;
+        clickAtRow(static_cast<double>(last) + 1);
+        EXPECT_EQ(conjugation::CurrentVerb, before) << c.pattern.toStdString();
+        EXPECT_TRUE(Results().isVisible()) << c.pattern.toStdString();
+
+        clickAtRow(static_cast<double>(last));
+        EXPECT_EQ(conjugation::CurrentVerb, verb) << c.pattern.toStdString();
+        EXPECT_EQ(window->Combo1().Text(), platform::ToQString(lexicon::InfinitiveOf(verb)));
+        EXPECT_FALSE(Results().isVisible()) << c.pattern.toStdString();
+    }
 }
 
 TEST_F(SearchWindowsTest, ADefinitionRowOpensTheVerbInTheUseItsLabelNames)

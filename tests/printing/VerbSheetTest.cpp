@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
+#include <utility>
 
 using namespace printingtest;
 using conjugation::CompoundForms;
@@ -195,8 +197,22 @@ TEST(VerbSheetTest, TheTitleIsTheInfinitiveInCapitalsAndPronominalWhenShownSo)
         // The forms are those the display computed, in the use it shows.
         EXPECT_EQ(texts[2].text, SimpleForms[1]) << enginetest::Utf8(c.infinitive);
     }
-    EXPECT_EQ(printing::Capitals(u"œuvrer ÿ à-ç"), u"ŒUVRER Ÿ À-Ç");
     conjugation::PronominalMode = 0;
+}
+
+// The title's capitals: every small letter of Latin-1 and œ, but the division sign between
+// them, which has no capital; what is not a small letter stays.
+TEST(VerbSheetTest, CapitalsRaiseSmallLettersAndLeaveTheDivisionSign)
+{
+    const std::pair<std::u16string_view, std::u16string_view> cases[] = {
+        {u"œuvrer ÿ à-ç", u"ŒUVRER Ÿ À-Ç"},
+        {u"÷", u"÷"},
+        {u"ö÷ø þ", u"Ö÷Ø Þ"},
+        {u"ß S'EN", u"ß S'EN"},
+    };
+    for (const auto& [text, capitals] : cases)
+        EXPECT_EQ(enginetest::Utf8(printing::Capitals(text)), enginetest::Utf8(capitals))
+            << enginetest::Utf8(text);
 }
 
 // The whole sheet of a verb as literal lines: each heading followed by the forms of its column.

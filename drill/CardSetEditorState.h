@@ -1,5 +1,5 @@
-// The card-set editor's flags, kept between its openings and shared with the card-set options
-// dialog it opens and the card window that opens it.
+// The card-set editor's state, kept between its openings and shared with the card-set options
+// dialog it opens and the card window that opens it: its flags and the tenses chosen.
 #pragma once
 
 #include <array>

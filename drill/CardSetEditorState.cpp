@@ -1,5 +1,5 @@
-// The card-set editor's flags.
-#include "drill/CardSetEditorFlags.h"
+// The card-set editor's state.
+#include "drill/CardSetEditorState.h"
 
 namespace drill
 {
