@@ -194,6 +194,37 @@ TEST_F(SignalShutDownTest, ASignalInsideAnyModalWindowSavesAndEndsNormally)
     }
 }
 
+// The set's own file cannot be written: the signal's shut-down saves it to "default.mrl" and
+// ends, without a box that waits for an answer (the session is going away), and the options
+// name the default file for the next start.
+TEST_F(SignalShutDownTest, ASetThatCannotBeSavedInPlaceGoesToTheDefaultFileWithoutAQuestion)
+{
+    StartCase();
+    const std::filesystem::path gone = TestFolder() / "gone" / "small.mrl";
+    drill::CardSet.CardSetPath = PathText(gone);
+    std::filesystem::remove(TestFolder() / "default.mrl");
+    platform::script::SetScripted(false);
+    bool boxShown = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+        {
+            boxShown = true;
+            box->reject();
+        }
+    });
+    watch.start(10);
+
+    ASSERT_EQ(std::raise(SIGTERM), 0);
+    EXPECT_EQ(RunProgramLoop(), 0);
+    EXPECT_TRUE(platform::ProgramEnding());
+    EXPECT_FALSE(boxShown);
+    EXPECT_FALSE(std::filesystem::exists(gone));
+    EXPECT_TRUE(std::filesystem::is_regular_file(TestFolder() / "default.mrl"));
+    const std::string options = ReadFile(TestFolder() / "memorel.cfg");
+    EXPECT_EQ(options.substr(0, options.find("\r\n")), "\"" + (TestFolder() / "default.mrl").string() + "\"");
+}
+
 // A logout while the splash is up, with the start-up run inside the splash's own showing as
 // the X11 platform runs it: the start-up stops before the card window shows, the shut-down
 // saves both files, and the program's loop then returns at once.
