@@ -1,4 +1,4 @@
-// Event-loop services, and the door through which a shut-down leaves every modal window.
+// Event-loop services, and the way a shut-down leaves every modal window before it runs.
 #include "platform/EventLoop.h"
 
 #include <QApplication>
@@ -84,7 +84,8 @@ void LeaveModalWindows()
             (**loop)();
 }
 
-void HoldTheDoor()
+// Until the shut-down has run: no input, and the windows asked again every round.
+void GuardPendingShutDown()
 {
     QCoreApplication* application = QCoreApplication::instance();
     if (Blocker == nullptr)
@@ -104,7 +105,7 @@ void HoldTheDoor()
     Retry->start();
 }
 
-void OpenTheDoor()
+void EndShutDownGuard()
 {
     if (Retry != nullptr)
         Retry->stop();
@@ -126,7 +127,7 @@ void RunPendingShutDown()
         shutDown();
     ShutDownRunning = false;
     PendingShutDown = nullptr;
-    OpenTheDoor();
+    EndShutDownGuard();
 }
 
 } // namespace
@@ -155,7 +156,7 @@ void ResumeProgramForTests()
     Ending = false;
     PendingShutDown = nullptr;
     ShutDownRunning = false;
-    OpenTheDoor();
+    EndShutDownGuard();
 }
 
 int RunEventLoop()
@@ -187,7 +188,7 @@ void RequestShutDown(std::function<void()> shutDown)
         RunPendingShutDown();
         return;
     }
-    HoldTheDoor();
+    GuardPendingShutDown();
     LeaveModalWindows();
 }
 

@@ -2,7 +2,7 @@
 // boxes Qt's own dialogs open, and during a running search: the conjugator leaves every modal
 // loop, writes its preferences as the windows' Cancel leaves them, and ends normally.
 #include "MainFrmTestSupport.h"
-#include "ModalPlayer.h"
+#include "SignalTestSupport.h"
 
 #include "common/HelpCalls.h"
 #include "conjugation/EngineState.h"
@@ -27,7 +27,7 @@
 #include <fstream>
 
 using namespace mainfrmtest;
-using namespace modalplayer;
+using namespace signaltest;
 
 namespace
 {
@@ -37,7 +37,7 @@ class ConjugatorSignalShutDownTest : public ::testing::Test
 protected:
     void TearDown() override
     {
-        EndCase();
+        EndSignalCase();
         window = &FreshMainWindow();
     }
 
@@ -65,26 +65,7 @@ protected:
         ASSERT_TRUE(platform::OnTerminationSignal(conjugator::EndSession));
     }
 
-    void EndCase()
-    {
-        platform::script::SetScripted(true);
-        platform::OnTerminationSignal({});
-        std::signal(SIGTERM, SIG_DFL);
-        std::signal(SIGHUP, SIG_DFL);
-        platform::ResumeProgramForTests();
-    }
-
     static std::filesystem::path File() { return TestFolder() / "vorlane.ini"; }
-
-    // The program's event loop, given up after a while so that a fault fails instead of hanging.
-    static int RunProgramLoop()
-    {
-        QTimer giveUp;
-        giveUp.setSingleShot(true);
-        QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-        giveUp.start(10000);
-        return platform::RunEventLoop();
-    }
 
     // The shut-down runs from the program's loop once every modal loop has returned and ends it
     // normally: the main window closed, and the preferences written as they were before the
@@ -243,7 +224,7 @@ TEST_F(ConjugatorSignalShutDownTest, ASignalInsideAnyModalWindowSavesAndEndsNorm
         ExpectSavedAndEnded();
         std::ifstream kept(pdf);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "kept");
-        EndCase();
+        EndSignalCase();
     }
 }
 
@@ -268,7 +249,7 @@ TEST_F(ConjugatorSignalShutDownTest, ASignalDuringAScanStopsItAtItsNextStep)
         EXPECT_EQ(conjugation::SearchRunning, 0);
         ExpectSavedAndEnded();
         EXPECT_FALSE(search::ResultsWindowLoaded);
-        EndCase();
+        EndSignalCase();
     }
 }
 

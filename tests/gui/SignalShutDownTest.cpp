@@ -2,7 +2,7 @@
 // during the start-up's splash: the drill leaves every modal loop, saves the card set and the
 // options, and ends normally.
 #include "MemorelTestSupport.h"
-#include "ModalPlayer.h"
+#include "SignalTestSupport.h"
 
 #include "drill/Form4.h"
 #include "drill/Form7.h"
@@ -16,7 +16,7 @@
 #include <csignal>
 
 using namespace memoreltest;
-using namespace modalplayer;
+using namespace signaltest;
 using namespace std::chrono_literals;
 
 namespace
@@ -25,7 +25,7 @@ namespace
 class SignalShutDownTest : public ::testing::Test
 {
 protected:
-    void TearDown() override { EndCase(); }
+    void TearDown() override { EndSignalCase(); }
 
     // A fresh card window on the set "small.mrl", neither file on disk, the signals caught.
     void StartCase()
@@ -39,26 +39,7 @@ protected:
         ASSERT_TRUE(platform::OnTerminationSignal(drill::EndDrillSession));
     }
 
-    void EndCase()
-    {
-        platform::script::SetScripted(true);
-        platform::OnTerminationSignal({});
-        std::signal(SIGTERM, SIG_DFL);
-        std::signal(SIGHUP, SIG_DFL);
-        platform::ResumeProgramForTests();
-    }
-
     static std::filesystem::path SetFile() { return TestFolder() / "small.mrl"; }
-
-    // The program's event loop, given up after a while so that a fault fails instead of hanging.
-    static int RunProgramLoop()
-    {
-        QTimer giveUp;
-        giveUp.setSingleShot(true);
-        QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-        giveUp.start(10000);
-        return platform::RunEventLoop();
-    }
 
     // The shut-down runs from the program's loop once every modal loop has returned, and ends
     // that loop normally: the card window is closed, the editor gone, and both files written.
@@ -190,7 +171,7 @@ TEST_F(SignalShutDownTest, ASignalInsideAnyModalWindowSavesAndEndsNormally)
         EXPECT_FALSE(player.GaveUp());
         ExpectSavedAndEnded();
         EXPECT_EQ(ReadFile(TestFolder() / "x.mrl"), "kept");
-        EndCase();
+        EndSignalCase();
     }
 }
 

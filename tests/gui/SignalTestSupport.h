@@ -1,8 +1,11 @@
-// Plays a user's way through real (unscripted) modal windows, from inside their own loops, and
-// raises a termination signal in the last one: the signal tests of both programs share it.
+// What the signal tests of both programs share: a player that goes a user's way through real
+// (unscripted) modal windows, from inside their own loops, and raises a termination signal in
+// the last one; and the program's loop run to its end.
 #pragma once
 
+#include "platform/Dialogs.h"
 #include "platform/EventLoop.h"
+#include "platform/TerminationSignals.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -22,7 +25,7 @@
 #include <functional>
 #include <vector>
 
-namespace modalplayer
+namespace signaltest
 {
 
 // What the user does in one modal window before the next opens: the last step's window is the
@@ -63,6 +66,26 @@ inline std::function<void(QWidget&)> TypeFileName(std::filesystem::path path)
         name->setText(QString::fromStdString(path.string()));
         QTest::keyClick(name, Qt::Key_Return);
     };
+}
+
+// The program's event loop, given up after a while so that a fault fails instead of hanging.
+inline int RunProgramLoop()
+{
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    giveUp.start(10000);
+    return platform::RunEventLoop();
+}
+
+// After a case: dialogs scripted again, the signals back to their default, the program live.
+inline void EndSignalCase()
+{
+    platform::script::SetScripted(true);
+    platform::OnTerminationSignal({});
+    std::signal(SIGTERM, SIG_DFL);
+    std::signal(SIGHUP, SIG_DFL);
+    platform::ResumeProgramForTests();
 }
 
 // Plays the steps as the modal windows come up. A window that never comes, or a loop that the
@@ -144,4 +167,4 @@ private:
     bool gaveUp_ = false;
 };
 
-} // namespace modalplayer
+} // namespace signaltest
