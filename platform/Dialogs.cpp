@@ -71,8 +71,14 @@ int RunModalDialog(QDialog& dialog)
 {
     if (ShutDownPending())
         return QDialog::Rejected;
-    const NestedLoop nested([&dialog] { dialog.reject(); });
-    return dialog.exec();
+    int answer = QDialog::Rejected;
+    {
+        const NestedLoop nested([&dialog] { dialog.reject(); });
+        answer = dialog.exec();
+    }
+    // Left for a shut-down, the dialog answers Cancel, whatever was pressed in it afterwards (a
+    // question of its own answered Yes, an OK on its way).
+    return ShutDownPending() ? static_cast<int>(QDialog::Rejected) : answer;
 }
 
 ScopedMessageOwner::ScopedMessageOwner(QWidget& owner) : previous_(MessageOwner)

@@ -17,8 +17,9 @@ class QWidget;
 namespace platform
 {
 
-// Runs a dialog modally, as a nested loop that a shut-down can leave (the dialog is rejected);
-// while a shut-down is pending it does not open and counts as rejected.
+// Runs a dialog modally, as a nested loop that a shut-down can leave (the dialog is rejected,
+// with any box it opened itself); while a shut-down is pending it does not open, and a dialog
+// that one left counts as rejected whatever it answered.
 int RunModalDialog(QDialog& dialog);
 
 enum class MessageButtons

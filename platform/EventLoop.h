@@ -25,7 +25,8 @@ int RunEventLoop();
 
 // A nested event loop while it runs: a modal window's, a yield's, a wait's. `leave` makes the
 // loop end as its Cancel would; a shut-down asked for meanwhile calls it and waits for the loop
-// to return before it runs.
+// to return before it runs. A window registers before it shows, since showing can already run
+// events.
 class NestedLoop
 {
 public:
@@ -38,13 +39,17 @@ private:
     std::function<void()> leave_;
 };
 
-// Runs `shutDown` at once when no nested loop is running. Otherwise every nested loop is asked
-// to end, and `shutDown` runs from the program's event loop once the last has returned, so that
-// no window is destroyed while code of its own is still running below. Until then modal windows
-// refuse to open (as if cancelled) and yields do nothing. Ignored once the program is ending.
+// Runs `shutDown` at once when no nested loop is running. Otherwise the modal dialogs that Qt
+// shows on its own (a file dialog's replace question) are rejected, innermost first, every nested
+// loop is asked to end, and `shutDown` runs from the program's event loop once the last has
+// returned, so that no window is destroyed while code of its own is still running below. The
+// asking is repeated while loops remain, for a window that was still on its way to the screen.
+// Ignored once the program is ending, and while a shut-down runs.
 void RequestShutDown(std::function<void()> shutDown);
-// A shut-down waits for nested loops to end: code that finds a modal window cancelled goes no
-// further with what it was doing.
+// From the request until the shut-down has run: modal windows refuse to open (as if cancelled),
+// a modal window left meanwhile answers Cancel whatever was pressed in it, yields do nothing,
+// and no key, click or wheel turn reaches any window. Code that finds a modal window cancelled
+// goes no further with what it was doing.
 bool ShutDownPending();
 
 // What is left at `now` of a hold that began at `start`, both read from a monotonic clock, so a

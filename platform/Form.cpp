@@ -75,21 +75,37 @@ void Form::ShowModal()
         Unload();
         return;
     }
-    setWindowModality(Qt::ApplicationModal);
-    show();
     QEventLoop loop;
     modalLoop_ = &loop;
     {
-        const NestedLoop nested([&loop] { loop.quit(); });
+        // Known to a shut-down before the window shows, since showing can already run events.
+        const NestedLoop nested([this] { LeaveForShutDown(); });
+        setWindowModality(Qt::ApplicationModal);
+        show();
         while (loaded_ && !ProgramEnding() && !ShutDownPending())
             loop.exec();
     }
     modalLoop_ = nullptr;
     setWindowModality(Qt::NonModal);
-    // Left for a shut-down: the window goes out of sight as its Cancel would take it; its owner
-    // destroys it when the code that showed it returns.
+    // A window whose QueryUnload kept it goes out of sight all the same; its owner destroys it
+    // when the code that showed it returns.
     if (loaded_)
         hide();
+}
+
+void Form::LeaveForShutDown()
+{
+    // As the close box closes it: through its Cancel button, so that what Cancel undoes is
+    // undone, or else by unloading it.
+    if (loaded_)
+    {
+        if (CommandButton* cancel = CancelButtonOf(*this))
+            cancel->click();
+        else
+            Unload();
+    }
+    if (modalLoop_ != nullptr)
+        modalLoop_->quit();
 }
 
 void Form::MoveTwips(double left, double top, double width, double height)

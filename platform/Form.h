@@ -28,8 +28,8 @@ public:
     void Show();
     // Loads, shows and waits until the window is unloaded. Under scripting, the next scripted
     // action runs instead of waiting, and the window is unloaded afterwards if still loaded.
-    // A shut-down asked for meanwhile ends the wait with the window hidden but still loaded;
-    // while one is pending the window does not open at all.
+    // A shut-down asked for meanwhile closes the window as its close box would (its Cancel
+    // button, or an unload) and ends the wait; while one is pending the window does not open.
     void ShowModal();
 
     // Window geometry in twips: the client area's place on the screen and its size.
@@ -58,6 +58,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void LeaveForShutDown();
+
     bool loaded_ = false;
     QEventLoop* modalLoop_ = nullptr;
 };

@@ -492,7 +492,8 @@ bool SearchFrm::ShouldStop(int percent)
 {
     GaugeIt(percent);
     platform::YieldToEventLoop();
-    return CancelRequested == -1 || platform::ProgramEnding() || !IsLoaded();
+    // A signal's shut-down stops the scan here too: it runs once the search has returned.
+    return CancelRequested == -1 || platform::ProgramEnding() || platform::ShutDownPending() || !IsLoaded();
 }
 
 void SearchFrm::EndLongScan()
@@ -541,7 +542,7 @@ void SearchFrm::RunSearch()
         platform::YieldToEventLoop();
         const SearchOutcome outcome = PerformSearch(request, *this);
         // Closing the program during the scan: nothing more is shown.
-        const bool goOn = !platform::ProgramEnding() && IsLoaded();
+        const bool goOn = !platform::ProgramEnding() && !platform::ShutDownPending() && IsLoaded();
         if (goOn)
         {
             switch (outcome)
@@ -569,7 +570,7 @@ void SearchFrm::RunSearch()
     // The scans used the engine's tables, and a verb chosen meanwhile was drawn while the
     // search ran: the main window's verb is conjugated and drawn once more, with its buttons.
     const bool usedEngine = ConjugatesVerbs(request.Option) || request.Option == DefinitionsOption;
-    if (usedEngine && !platform::ProgramEnding())
+    if (usedEngine && !platform::ProgramEnding() && !platform::ShutDownPending())
         if (common::ConjugatorWindow* main = common::TheConjugatorWindow())
             main->RedrawCurrentVerb();
 }

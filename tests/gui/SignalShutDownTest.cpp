@@ -2,6 +2,7 @@
 // during the start-up's splash: the drill leaves every modal loop, saves the card set and the
 // options, and ends normally.
 #include "MemorelTestSupport.h"
+#include "SignalTestSupport.h"
 
 #include "drill/Form4.h"
 #include "drill/Form7.h"
@@ -9,101 +10,22 @@
 #include "platform/EventLoop.h"
 #include "platform/TerminationSignals.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QFileDialog>
-#include <QMessageBox>
 #include <QTimer>
 
 #include <csignal>
-#include <functional>
-#include <vector>
 
 using namespace memoreltest;
+using namespace signaltest;
 using namespace std::chrono_literals;
 
 namespace
 {
 
-// What the user does in one modal window before the next opens: the last step's window is the
-// one the signal comes to.
-struct Step
-{
-    QString window;                      // the modal window's objectName, or its class
-    std::function<void(QWidget&)> act{}; // nothing: the signal comes now
-};
-
-QString NameOf(const QWidget& window)
-{
-    if (qobject_cast<const QMessageBox*>(&window) != nullptr)
-        return QStringLiteral("QMessageBox");
-    if (qobject_cast<const QFileDialog*>(&window) != nullptr)
-        return QStringLiteral("QFileDialog");
-    return window.objectName();
-}
-
-void PressButton(QWidget& box, QMessageBox::StandardButton which)
-{
-    static_cast<QMessageBox&>(box).button(which)->click();
-}
-
-// Plays the steps as the modal windows come up, from inside their own loops, and raises
-// SIGTERM in the last one. A window that never comes is closed after a while, so that a fault
-// fails the test instead of hanging it.
-class ModalPlayer
-{
-public:
-    explicit ModalPlayer(std::vector<Step> steps) : steps_(std::move(steps))
-    {
-        QObject::connect(&poll_, &QTimer::timeout, [this] { Poll(); });
-        poll_.start(10);
-        giveUp_.start();
-    }
-
-    bool SignalRaised() const { return raised_; }
-    QStringList Seen() const { return seen_; }
-
-private:
-    void Poll()
-    {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (giveUp_.elapsed() > 10000)
-        {
-            poll_.stop();
-            for (QWidget* open = modal; open != nullptr; open = QApplication::activeModalWidget())
-                open->close();
-            return;
-        }
-        if (modal == nullptr || next_ >= steps_.size() || NameOf(*modal) != steps_[next_].window ||
-            !modal->isVisible() || modal == last_)
-            return;
-        seen_ << NameOf(*modal);
-        last_ = modal;
-        const Step& step = steps_[next_++];
-        if (step.act)
-        {
-            // From the window's own loop, not from inside this poll: the act may open the next.
-            QTimer::singleShot(0, modal, [act = step.act, modal] { act(*modal); });
-            return;
-        }
-        poll_.stop();
-        raised_ = std::raise(SIGTERM) == 0;
-    }
-
-    std::vector<Step> steps_;
-    std::size_t next_ = 0;
-    QWidget* last_ = nullptr;
-    QTimer poll_;
-    QElapsedTimer giveUp_;
-    QStringList seen_;
-    bool raised_ = false;
-};
-
 class SignalShutDownTest : public ::testing::Test
 {
 protected:
-    void TearDown() override { EndCase(); }
+    void TearDown() override { EndSignalCase(); }
 
     // A fresh card window on the set "small.mrl", neither file on disk, the signals caught.
     void StartCase()
@@ -117,26 +39,7 @@ protected:
         ASSERT_TRUE(platform::OnTerminationSignal(drill::EndDrillSession));
     }
 
-    void EndCase()
-    {
-        platform::script::SetScripted(true);
-        platform::OnTerminationSignal({});
-        std::signal(SIGTERM, SIG_DFL);
-        std::signal(SIGHUP, SIG_DFL);
-        platform::ResumeProgramForTests();
-    }
-
     static std::filesystem::path SetFile() { return TestFolder() / "small.mrl"; }
-
-    // The program's event loop, given up after a while so that a fault fails instead of hanging.
-    static int RunProgramLoop()
-    {
-        QTimer giveUp;
-        giveUp.setSingleShot(true);
-        QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-        giveUp.start(10000);
-        return platform::RunEventLoop();
-    }
 
     // The shut-down runs from the program's loop once every modal loop has returned, and ends
     // that loop normally: the card window is closed, the editor gone, and both files written.
@@ -224,15 +127,34 @@ TEST_F(SignalShutDownTest, ASignalInsideAnyModalWindowSavesAndEndsNormally)
          }},
         {"editor's save dialog", true, {{"Form4", OkInCardSetOptions}, {"QFileDialog"}}, inEditor("mnusave")},
         {"editor's open dialog", true, {{"QFileDialog"}}, inEditor("mnuload")},
+        {"save dialog's replace question",
+         true,
+         {{"Form4", OkInCardSetOptions}, {"QFileDialog", TypeFileName(TestFolder() / "x.mrl")}, {"QMessageBox"}},
+         inEditor("mnusave")},
+        {"replace question answered Yes after the signal",
+         true,
+         {{"Form4", OkInCardSetOptions},
+          {"QFileDialog", TypeFileName(TestFolder() / "x.mrl")},
+          {"QMessageBox", {}, [](QWidget& box) { PressButton(box, QMessageBox::Yes); }}},
+         inEditor("mnusave")},
+        {"open dialog's file-not-found box",
+         false,
+         {{"QFileDialog", TypeFileName(TestFolder() / "missing.mrl")}, {"QMessageBox"}},
+         inCards("mnuopen")},
+        {"editor's open dialog's file-not-found box",
+         true,
+         {{"QFileDialog", TypeFileName(TestFolder() / "missing.mrl")}, {"QMessageBox"}},
+         inEditor("mnuload")},
         {"editor's About box", true, {{"About"}}, inEditor("mnuabout")},
         {"editor's missing help", true, {{"QMessageBox"}}, inEditor("mnucontents")},
     };
     for (const ModalCase& c : cases)
     {
         SCOPED_TRACE(c.name);
-        QElapsedTimer took;
-        took.start();
         StartCase();
+        // A set that a save dialog's replace question is about: left unanswered, it stays.
+        WriteFile(TestFolder() / "x.mrl", "kept");
+        std::filesystem::remove(TestFolder() / "missing.mrl");
         drill::Form3* editor = nullptr;
         if (c.inEditor)
         {
@@ -245,9 +167,43 @@ TEST_F(SignalShutDownTest, ASignalInsideAnyModalWindowSavesAndEndsNormally)
         ModalPlayer player(c.steps);
         c.open(*window, editor);
         EXPECT_TRUE(player.SignalRaised()) << "seen: " << player.Seen().join(u' ').toStdString();
+        // The signal closed every window, not the player giving up.
+        EXPECT_FALSE(player.GaveUp());
         ExpectSavedAndEnded();
-        EndCase();
+        EXPECT_EQ(ReadFile(TestFolder() / "x.mrl"), "kept");
+        EndSignalCase();
     }
+}
+
+// The set's own file cannot be written: the signal's shut-down saves it to "default.mrl" and
+// ends, without a box that waits for an answer (the session is going away), and the options
+// name the default file for the next start.
+TEST_F(SignalShutDownTest, ASetThatCannotBeSavedInPlaceGoesToTheDefaultFileWithoutAQuestion)
+{
+    StartCase();
+    const std::filesystem::path gone = TestFolder() / "gone" / "small.mrl";
+    drill::CardSet.CardSetPath = PathText(gone);
+    std::filesystem::remove(TestFolder() / "default.mrl");
+    platform::script::SetScripted(false);
+    bool boxShown = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+        {
+            boxShown = true;
+            box->reject();
+        }
+    });
+    watch.start(10);
+
+    ASSERT_EQ(std::raise(SIGTERM), 0);
+    EXPECT_EQ(RunProgramLoop(), 0);
+    EXPECT_TRUE(platform::ProgramEnding());
+    EXPECT_FALSE(boxShown);
+    EXPECT_FALSE(std::filesystem::exists(gone));
+    EXPECT_TRUE(std::filesystem::is_regular_file(TestFolder() / "default.mrl"));
+    const std::string options = ReadFile(TestFolder() / "memorel.cfg");
+    EXPECT_EQ(options.substr(0, options.find("\r\n")), "\"" + (TestFolder() / "default.mrl").string() + "\"");
 }
 
 // A logout while the splash is up, with the start-up run inside the splash's own showing as
