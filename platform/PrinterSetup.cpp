@@ -101,9 +101,6 @@ const DestinationPaper* NamedPaper(const std::vector<DestinationPaper>& papers, 
     for (const DestinationPaper& paper : papers)
         if (paper.Size.name() == wanted)
             return &paper;
-    for (const DestinationPaper& paper : papers)
-        if (paper.Size.key() == wanted)
-            return &paper;
     return nullptr;
 }
 
