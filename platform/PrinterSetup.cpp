@@ -104,10 +104,18 @@ const DestinationPaper* NamedPaper(const std::vector<DestinationPaper>& papers, 
     return nullptr;
 }
 
+// Names the PDF file. Qt's printer turns itself to the system's default printer when the name
+// is empty, and would then take only that printer's papers; it is made a PDF printer again.
+void SetPdfFile(QPrinter& printer, const QString& file)
+{
+    printer.setOutputFileName(file);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+}
+
 void UsePrinter(QPrinter& printer, const QString& name, const DestinationPaper* paper)
 {
     PrinterName = name;
-    printer.setOutputFileName(QString());
+    SetPdfFile(printer, QString());
     if (paper != nullptr)
         printer.setPageLayout(LayoutOf(*paper));
 }
@@ -130,7 +138,7 @@ void UseDefaultPrinter(QPrinter& printer)
     }
     // No printer to print on: the PDF file, which has no name until the set-up gives it one.
     PrinterName.clear();
-    printer.setOutputFileName(QString());
+    SetPdfFile(printer, QString());
     printer.setPageLayout(
         QPageLayout(SystemPaper(), QPageLayout::Portrait, PdfFileMargins, QPageLayout::Point));
 }
@@ -184,7 +192,7 @@ void ApplyPrinterChoice(const PrinterChoice& choice)
         const DestinationPaper* paper = NamedPaper(papers, choice.PaperName);
         const bool fromPrinter = !PrinterName.isEmpty();
         PrinterName.clear();
-        printer.setOutputFileName(QString::fromStdString(choice.PdfFile.string()));
+        SetPdfFile(printer, QString::fromStdString(choice.PdfFile.string()));
         if (paper != nullptr)
             printer.setPageLayout(LayoutOf(*paper));
         else if (fromPrinter)

@@ -223,29 +223,33 @@ TEST_F(CupsPrintingTest, TheSheetReachesACupsPdfQueueAndAJobItDoesNotTakeIsTold)
     conjugator::MainFrm& window = FreshMainWindow();
     window.Combo1().SetListIndex(FindVerb(u"venir") - 1);
 
-    // The queue as the system's default printer: the program starts on its default paper.
-    ASSERT_TRUE(Succeeds("lpadmin -d " + queue));
+    // The printer with the wide left margin as the system's default: the program starts on its
+    // default Letter, which the sheet does not fit, so printing says so and prints nothing.
+    const std::string wide = queue + "-wide";
+    ASSERT_TRUE(Succeeds("lpadmin -d " + wide));
     platform::ChooseDefaultPrinter();
-    EXPECT_EQ(platform::ProgramPrinterName().toStdString(), queue);
-    EXPECT_EQ(platform::ProgramPrinter().pageLayout().pageSize().key(), QStringLiteral("A4"));
+    EXPECT_EQ(platform::ProgramPrinterName().toStdString(), wide);
+    EXPECT_EQ(platform::ProgramPrinter().pageLayout().pageSize().key(), QStringLiteral("Letter"));
+    PrintSheet(window);
+    ASSERT_EQ(platform::script::Messages().size(), 1u);
+    EXPECT_EQ(platform::script::Messages()[0].text, printing::PrinterErrorMessage);
 
     // The set-up offers each queue's own papers that the sheet fits on, within each paper's own
-    // printable area; on the cups-pdf queue US Letter is chosen.
+    // printable area; on the cups-pdf queue US Legal, which the default printer lacks, is chosen.
     {
         platform::PrinterSetupDialog dialog(nullptr, printing::SheetFitsPrinterPaper);
         auto* destination = dialog.findChild<QComboBox*>(QStringLiteral("Destination"));
         auto* paper = dialog.findChild<QComboBox*>(QStringLiteral("Paper"));
         ASSERT_TRUE(destination && paper);
-        destination->setCurrentText(QString::fromStdString(queue + "-wide"));
-        ASSERT_EQ(destination->currentText().toStdString(), queue + "-wide");
+        ASSERT_EQ(destination->currentText().toStdString(), wide);
         EXPECT_EQ(paper->count(), 1);
         EXPECT_EQ(paper->currentText(), QStringLiteral("A4"));
         destination->setCurrentText(QString::fromStdString(queue));
         ASSERT_EQ(destination->currentText().toStdString(), queue);
-        EXPECT_GE(paper->findText(QStringLiteral("A4")), 0);
+        EXPECT_GE(paper->findText(QStringLiteral("US Letter")), 0);
         EXPECT_LT(paper->findText(QStringLiteral("A5")), 0) << "the sheet does not fit on A5";
-        paper->setCurrentText(QStringLiteral("US Letter"));
-        ASSERT_EQ(paper->currentText(), QStringLiteral("US Letter"));
+        paper->setCurrentText(QStringLiteral("US Legal"));
+        ASSERT_EQ(paper->currentText(), QStringLiteral("US Legal"));
         platform::ApplyPrinterChoice(dialog.Choice());
     }
 
@@ -258,7 +262,7 @@ TEST_F(CupsPrintingTest, TheSheetReachesACupsPdfQueueAndAJobItDoesNotTakeIsTold)
     EXPECT_NE(files[0].filename().string().find("Vorlane_-_VENIR"), std::string::npos)
         << files[0] << ": the job's name";
     const std::string info = CommandOutput("pdfinfo '" + files[0].string() + "'");
-    EXPECT_NE(info.find("Page size:       612 x 792 pts"), std::string::npos) << info;
+    EXPECT_NE(info.find("Page size:       612 x 1008 pts"), std::string::npos) << info;
     EXPECT_NE(info.find("Vorlane - VENIR"), std::string::npos) << info << ": the title";
     // The print service's filters turn the text into pictures of letters, so the page is looked at.
     EXPECT_GT(InkShare(files[0]), 0.01) << "the page came out blank";
