@@ -1,6 +1,7 @@
 // The sheet printed through a real print service: a private cupsd of the test's own, with its
 // configuration, spool and socket in a temporary folder, and a cups-pdf queue whose PDF files
 // land there too. The machine's own print service is never asked.
+#include "CommandOutput.h"
 #include "MainFrmTestSupport.h"
 
 #include "platform/PrinterSetup.h"
@@ -21,12 +22,12 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <memory>
 #include <optional>
 #include <sstream>
 #include <thread>
 
 using namespace mainfrmtest;
+using printtest::CommandOutput;
 
 namespace
 {
@@ -36,18 +37,6 @@ namespace fs = std::filesystem;
 const fs::path Cupsd = "/usr/sbin/cupsd";
 const fs::path CupsPdfBackend = "/usr/lib/cups/backend/cups-pdf";
 const fs::path CupsPdfPpd = "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd";
-
-std::string CommandOutput(const std::string& command)
-{
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe)
-        return {};
-    std::string text;
-    char buffer[4096];
-    while (const std::size_t read = fread(buffer, 1, sizeof buffer, pipe.get()))
-        text.append(buffer, read);
-    return text;
-}
 
 // The share of a PDF file's first page that is dark, looked at 20 dots an inch.
 double InkShare(const fs::path& pdf)

@@ -1,6 +1,7 @@
 // Printing and its preview through the real windows: a sheet printed to a PDF file and read
 // back, the printer message, the set-up dialog, and the preview window's zooms, layouts,
 // scrolling, printing and closing.
+#include "CommandOutput.h"
 #include "MainFrmTestSupport.h"
 
 #include "common/AboutWindow.h"
@@ -49,6 +50,7 @@
 #include <sstream>
 
 using namespace mainfrmtest;
+using printtest::CommandOutput;
 
 namespace
 {
@@ -56,19 +58,6 @@ namespace
 std::filesystem::path PdfPath(const char* name)
 {
     return TestFolder() / name;
-}
-
-// What a command prints.
-std::string CommandOutput(const std::string& command)
-{
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe)
-        return {};
-    std::string text;
-    char buffer[4096];
-    while (const std::size_t read = fread(buffer, 1, sizeof buffer, pipe.get()))
-        text.append(buffer, read);
-    return text;
 }
 
 // The text of a PDF file as pdftotext reads it, in reading order; with bbox, as words with
