@@ -312,6 +312,9 @@ void PrinterSetupDialog::FillPapers()
     paper_->setCurrentIndex(keep != nullptr ? static_cast<int>(keep - papers_.data()) : 0);
     paper_->setEnabled(!papers_.empty());
     paperNote_->setVisible(papers_.empty());
+    // The dialog grows to show the note whole, and shrinks back without it.
+    layout()->activate();
+    adjustSize();
 }
 
 PrinterChoice PrinterSetupDialog::Choice() const

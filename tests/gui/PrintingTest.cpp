@@ -599,6 +599,10 @@ TEST_F(PrintingTest, TheSetupListsTheChosenPrintersOwnPapersThatTheSheetFitsOn)
         EXPECT_EQ(paper.currentText(), QString::fromLatin1(c.chosen));
         EXPECT_EQ(paper.isEnabled(), !c.papers.isEmpty());
         EXPECT_EQ(note.isVisible(), c.papers.isEmpty()) << "an empty list is always said";
+        if (note.isVisible())
+        {
+            EXPECT_GE(note.height(), note.heightForWidth(note.width())) << "the note is shown whole";
+        }
     }
 }
 
