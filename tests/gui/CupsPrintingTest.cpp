@@ -130,7 +130,10 @@ protected:
             previousServer = earlier;
         ::setenv("CUPS_SERVER", socket.c_str(), 1);
         cupsSetServer(nullptr);
-        ASSERT_TRUE(WaitFor([] { return Succeeds("lpstat -r"); }, std::chrono::seconds(10)))
+        // lpstat's status is 0 whether the service runs or not; its words tell.
+        ASSERT_TRUE(
+            WaitFor([] { return CommandOutput("lpstat -r 2>&1").starts_with("scheduler is running"); },
+                    std::chrono::seconds(10)))
             << "the test's cupsd did not start:\n"
             << CommandOutput("cat '" + (folder / "log" / "error_log").string() + "'");
         ASSERT_TRUE(
