@@ -189,20 +189,20 @@ bool ChooseColor(std::uint32_t& color)
     return true;
 }
 
-bool ShowPrinterSetup(const PaperFitTest& fits)
+bool ShowPrinterSetup(const PaperFits& fits)
 {
     if (Scripted)
     {
         const auto answer = TakeNext(PrinterSetupAnswers);
         if (!answer || !answer->accepted)
             return false;
-        ApplyPrinterChoice(ProgramPrinter(), {answer->printerName, answer->pdfFile, answer->paperName});
+        ApplyPrinterChoice({answer->printerName, answer->pdfFile, answer->paperName});
         return true;
     }
-    PrinterSetupDialog dialog(ProgramPrinter(), ActiveWindow(), fits);
+    PrinterSetupDialog dialog(ActiveWindow(), fits);
     if (RunModalDialog(dialog) != QDialog::Accepted)
         return false;
-    ApplyPrinterChoice(ProgramPrinter(), dialog.Choice());
+    ApplyPrinterChoice(dialog.Choice());
     return true;
 }
 

@@ -83,15 +83,6 @@ QFont FontDialogStart(const std::u16string& name, double size);
 // The colour dialog, colours as 0xBBGGRR.
 bool ChooseColor(std::uint32_t& color);
 
-// Whether the program's page fits a paper: its width and height and its printable width and
-// height, in inches. An empty test lets every paper fit.
-using PaperFitTest = std::function<bool(double width, double height, double printableWidth,
-                                        double printableHeight)>;
-
-// The printer set-up dialog: chooses the program's printer (or a PDF file) and its paper, of the
-// papers the page fits on, and prints nothing. False when the user cancelled.
-bool ShowPrinterSetup(const PaperFitTest& fits = {});
-
 // Help calls: the contents, the keyword search, or one topic by number.
 enum class HelpCommand
 {
@@ -132,7 +123,7 @@ void NextPrinterSetupAnswer(bool accepted);
 // Whether the desktop has a viewer for an existing help file (it has, until a test says not).
 void SetHelpViewerAvailable(bool available);
 // An accepted answer that also chooses: a printer by name, or (with no name) a PDF file, and a
-// paper name of PaperNames(); empty fields keep what the printer has.
+// paper by the name its destination gives it; empty fields keep what the printer has.
 struct PrinterSetupAnswer
 {
     bool accepted;

@@ -12,10 +12,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
+#include <QRectF>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <array>
@@ -27,12 +29,13 @@ namespace platform
 namespace
 {
 
+// The PDF file's papers, by the names the dialog shows.
 struct Paper
 {
     const char16_t* name;
     QPageSize::PageSizeId id;
 };
-constexpr std::array<Paper, 5> Papers = {{
+constexpr std::array<Paper, 5> PdfFilePaperSizes = {{
     {u"Letter", QPageSize::Letter},
     {u"A4", QPageSize::A4},
     {u"Legal", QPageSize::Legal},
@@ -41,6 +44,11 @@ constexpr std::array<Paper, 5> Papers = {{
 }};
 
 const QString PdfFileEntry = QStringLiteral("PDF file");
+
+QString PrinterName;
+// The margins of a PDF printer as Qt makes it, in points: the PDF file's unless the program's
+// printer already prints to the file with margins of its own.
+QMarginsF PdfFileMargins;
 
 // The system's paper when no printer says otherwise: /etc/papersize when it names one, else
 // Letter where the locale measures in inches and A4 elsewhere.
@@ -59,66 +67,168 @@ QPageSize SystemPaper()
                                                                                         : QPageSize::A4);
 }
 
+QPageLayout LayoutOf(const DestinationPaper& paper)
+{
+    return QPageLayout(paper.Size, QPageLayout::Portrait, paper.Margins, QPageLayout::Point);
+}
+
+bool Fits(const DestinationPaper& paper, const PaperFits& fits)
+{
+    if (!fits)
+        return true;
+    const QPageLayout layout = LayoutOf(paper);
+    return fits(layout.fullRect(QPageLayout::Inch).size(), layout.paintRect(QPageLayout::Inch));
+}
+
+std::vector<DestinationPaper> PdfFilePapers()
+{
+    const QMarginsF margins =
+        PrinterName.isEmpty() ? ProgramPrinter().pageLayout().margins(QPageLayout::Point) : PdfFileMargins;
+    std::vector<DestinationPaper> papers;
+    for (const Paper& paper : PdfFilePaperSizes)
+        papers.push_back(
+            {QPageSize(QPageSize::sizePoints(paper.id), ToQString(paper.name), QPageSize::ExactMatch),
+             margins});
+    return papers;
+}
+
+// The paper the destination names so; nullptr when it has none of that name.
+const DestinationPaper* NamedPaper(const std::vector<DestinationPaper>& papers, const std::u16string& name)
+{
+    if (name.empty())
+        return nullptr;
+    const QString wanted = ToQString(name);
+    for (const DestinationPaper& paper : papers)
+        if (paper.Size.name() == wanted)
+            return &paper;
+    return nullptr;
+}
+
+// Names the PDF file. Qt's printer turns itself to the system's default printer when the name
+// is empty, and would then take only that printer's papers; it is made a PDF printer again.
+void SetPdfFile(QPrinter& printer, const QString& file)
+{
+    printer.setOutputFileName(file);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+}
+
+void UsePrinter(QPrinter& printer, const QString& name, const DestinationPaper* paper)
+{
+    PrinterName = name;
+    SetPdfFile(printer, QString());
+    if (paper != nullptr)
+        printer.setPageLayout(LayoutOf(*paper));
+}
+
+void UseDefaultPrinter(QPrinter& printer)
+{
+    PrintDestinations& destinations = Destinations();
+    const QString name = destinations.DefaultPrinterName();
+    if (!name.isEmpty())
+    {
+        const std::vector<DestinationPaper> papers = destinations.Papers(name);
+        const DestinationPaper* paper = MatchingPaper(papers, destinations.DefaultPaper(name));
+        if (paper == nullptr && !papers.empty())
+            paper = &papers.front();
+        if (paper != nullptr)
+        {
+            UsePrinter(printer, name, paper);
+            return;
+        }
+    }
+    // No printer to print on: the PDF file, which has no name until the set-up gives it one.
+    PrinterName.clear();
+    SetPdfFile(printer, QString());
+    printer.setPageLayout(
+        QPageLayout(SystemPaper(), QPageLayout::Portrait, PdfFileMargins, QPageLayout::Point));
+}
+
 } // namespace
 
 QPrinter& ProgramPrinter()
 {
     static QPrinter* const printer = [] {
         auto* made = new QPrinter(QPrinter::HighResolution);
-        if (QPrinterInfo::availablePrinterNames().isEmpty())
-        {
-            // No printer installed: a PDF printer that has no file until the set-up dialog names
-            // one, on the system's paper.
-            made->setOutputFormat(QPrinter::PdfFormat);
-            made->setPageSize(SystemPaper());
-        }
+        // Jobs are made as PDF documents whatever their destination; the printer only holds the
+        // paper, the file and the title.
+        made->setOutputFormat(QPrinter::PdfFormat);
+        PdfFileMargins = made->pageLayout().margins(QPageLayout::Point);
+        UseDefaultPrinter(*made);
         return made;
     }();
     return *printer;
 }
 
-const std::vector<std::u16string>& PaperNames()
+const QString& ProgramPrinterName()
 {
-    static const std::vector<std::u16string> names = [] {
-        std::vector<std::u16string> all;
-        for (const Paper& paper : Papers)
-            all.emplace_back(paper.name);
-        return all;
-    }();
-    return names;
+    ProgramPrinter();
+    return PrinterName;
 }
 
-void ApplyPrinterChoice(QPrinter& printer, const PrinterChoice& choice)
+void ChooseDefaultPrinter()
 {
+    UseDefaultPrinter(ProgramPrinter());
+}
+
+void ApplyPrinterChoice(const PrinterChoice& choice)
+{
+    QPrinter& printer = ProgramPrinter();
+    const QPageSize current = printer.pageLayout().pageSize();
     if (!choice.PrinterName.empty())
     {
-        printer.setOutputFileName(QString());
-        printer.setOutputFormat(QPrinter::NativeFormat);
-        printer.setPrinterName(ToQString(choice.PrinterName));
+        PrintDestinations& destinations = Destinations();
+        const QString name = ToQString(choice.PrinterName);
+        const std::vector<DestinationPaper> papers = destinations.Papers(name);
+        const DestinationPaper* paper = NamedPaper(papers, choice.PaperName);
+        if (paper == nullptr)
+            paper = MatchingPaper(papers, current);
+        if (paper == nullptr)
+            paper = MatchingPaper(papers, destinations.DefaultPaper(name));
+        UsePrinter(printer, name, paper);
     }
     else if (!choice.PdfFile.empty())
     {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QString::fromStdString(choice.PdfFile.string()));
+        const std::vector<DestinationPaper> papers = PdfFilePapers();
+        const DestinationPaper* paper = NamedPaper(papers, choice.PaperName);
+        const bool fromPrinter = !PrinterName.isEmpty();
+        PrinterName.clear();
+        SetPdfFile(printer, QString::fromStdString(choice.PdfFile.string()));
+        if (paper != nullptr)
+            printer.setPageLayout(LayoutOf(*paper));
+        else if (fromPrinter)
+            printer.setPageLayout(LayoutOf({current, PdfFileMargins}));
     }
-    for (const Paper& paper : Papers)
-        if (choice.PaperName == paper.name)
-            printer.setPageSize(QPageSize(paper.id));
 }
 
-PrinterSetupDialog::PrinterSetupDialog(QPrinter& printer, QWidget* owner, const PaperFitTest& fits)
-    : QDialog(owner)
+std::vector<DestinationPaper> OfferedPapers(const QString& printer, const PaperFits& fits)
+{
+    std::vector<DestinationPaper> papers =
+        printer.isEmpty() ? PdfFilePapers() : Destinations().Papers(printer);
+    std::erase_if(papers, [&](const DestinationPaper& paper) { return !Fits(paper, fits); });
+    return papers;
+}
+
+bool CurrentPaperFits(const PaperFits& fits)
+{
+    if (ProgramPrinterName().isEmpty())
+        return true;
+    const std::vector<DestinationPaper> papers = Destinations().Papers(PrinterName);
+    const DestinationPaper* paper = MatchingPaper(papers, ProgramPrinter().pageLayout().pageSize());
+    return paper != nullptr && Fits(*paper, fits);
+}
+
+PrinterSetupDialog::PrinterSetupDialog(QWidget* owner, const PaperFits& fits) : QDialog(owner), fits_(fits)
 {
     setObjectName(QStringLiteral("PrinterSetup"));
     setWindowTitle(QStringLiteral("Printer Setup"));
+    QPrinter& printer = ProgramPrinter();
 
     destination_ = new QComboBox(this);
     destination_->setObjectName(QStringLiteral("Destination"));
-    destination_->addItems(QPrinterInfo::availablePrinterNames());
+    destination_->addItems(Destinations().PrinterNames());
     destination_->addItem(PdfFileEntry);
-    const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
-    destination_->setCurrentIndex(toFile ? destination_->count() - 1
-                                         : std::max(0, destination_->findText(printer.printerName())));
+    destination_->setCurrentIndex(PrinterName.isEmpty() ? destination_->count() - 1
+                                                        : std::max(0, destination_->findText(PrinterName)));
 
     file_ = new QLineEdit(printer.outputFileName(), this);
     file_->setObjectName(QStringLiteral("PdfFile"));
@@ -131,38 +241,12 @@ PrinterSetupDialog::PrinterSetupDialog(QPrinter& printer, QWidget* owner, const 
 
     paper_ = new QComboBox(this);
     paper_->setObjectName(QStringLiteral("Paper"));
-    // The papers the page fits on with the printer's margins. The printer's own paper is shown
-    // by its name when the list does not hold it but the page fits; choosing it keeps it. A
-    // paper the page does not fit on is not offered: the system's paper, or the first that
-    // fits, is chosen in its place.
-    const QPageLayout layout = printer.pageLayout();
-    const auto fitsOn = [&](const QPageSize& size) {
-        QPageLayout candidate = layout;
-        candidate.setPageSize(size);
-        const QRectF paper = candidate.fullRect(QPageLayout::Inch);
-        const QRectF printable = candidate.paintRect(QPageLayout::Inch);
-        return !fits || fits(paper.width(), paper.height(), printable.width(), printable.height());
-    };
-    for (const Paper& paper : Papers)
-        if (fitsOn(QPageSize(paper.id)))
-            paper_->addItem(ToQString(paper.name));
-    const QPageSize current = layout.pageSize();
-    const auto listed = std::find_if(Papers.begin(), Papers.end(),
-                                     [&](const Paper& paper) { return paper.id == current.id(); });
-    if (!fitsOn(current))
-    {
-        const QPageSize::PageSizeId system = SystemPaper().id();
-        const auto named = std::find_if(Papers.begin(), Papers.end(),
-                                        [&](const Paper& paper) { return paper.id == system; });
-        paper_->setCurrentIndex(std::max(0, paper_->findText(ToQString(named->name))));
-    }
-    else if (listed != Papers.end())
-        paper_->setCurrentIndex(paper_->findText(ToQString(listed->name)));
-    else
-    {
-        paper_->insertItem(0, current.name());
-        paper_->setCurrentIndex(0);
-    }
+    paperNote_ =
+        new QLabel(QStringLiteral("The page does not fit on any of this printer's papers. OK keeps the "
+                                  "printer and paper chosen before."),
+                   this);
+    paperNote_->setObjectName(QStringLiteral("PaperNote"));
+    paperNote_->setWordWrap(true);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     ok_ = buttons->button(QDialogButtonBox::Ok);
@@ -177,9 +261,14 @@ PrinterSetupDialog::PrinterSetupDialog(QPrinter& printer, QWidget* owner, const 
     form->addRow(QStringLiteral("&Printer:"), destination_);
     form->addRow(fileLabel, fileRow);
     form->addRow(QStringLiteral("P&aper:"), paper_);
+    form->addRow(paperNote_);
     form->addRow(buttons);
 
-    connect(destination_, &QComboBox::currentIndexChanged, this, [this](int) { UpdateFileRow(); });
+    FillPapers();
+    connect(destination_, &QComboBox::currentIndexChanged, this, [this](int) {
+        FillPapers();
+        UpdateFileRow();
+    });
     connect(file_, &QLineEdit::textChanged, this, [this](const QString&) { UpdateFileRow(); });
     connect(browse_, &QPushButton::clicked, this, [this] { BrowseForFile(); });
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -187,22 +276,66 @@ PrinterSetupDialog::PrinterSetupDialog(QPrinter& printer, QWidget* owner, const 
     UpdateFileRow();
 }
 
+bool PrinterSetupDialog::ToFile() const
+{
+    return destination_->currentIndex() == destination_->count() - 1;
+}
+
+void PrinterSetupDialog::FillPapers()
+{
+    // The paper to keep: the one chosen in the list, or the program's paper as the dialog opens.
+    const int chosen = paper_->currentIndex();
+    const QPageLayout current = ProgramPrinter().pageLayout();
+    const QPageSize wanted = chosen >= 0 && static_cast<std::size_t>(chosen) < papers_.size()
+                                 ? papers_[static_cast<std::size_t>(chosen)].Size
+                                 : current.pageSize();
+    const QString printer = ToFile() ? QString() : destination_->currentText();
+    papers_ = OfferedPapers(printer, fits_);
+
+    // The PDF file's own paper, when the list does not hold it but the page fits, is shown by its
+    // name; choosing it keeps it.
+    if (ToFile() && PrinterName.isEmpty() && MatchingPaper(papers_, current.pageSize()) == nullptr)
+    {
+        const DestinationPaper own{current.pageSize(), current.margins(QPageLayout::Point)};
+        if (Fits(own, fits_))
+            papers_.insert(papers_.begin(), own);
+    }
+
+    // Else the destination's default paper, or the first.
+    const DestinationPaper* keep = MatchingPaper(papers_, wanted);
+    if (keep == nullptr)
+        keep = MatchingPaper(papers_, ToFile() ? SystemPaper() : Destinations().DefaultPaper(printer));
+    const QSignalBlocker quiet(paper_);
+    paper_->clear();
+    for (const DestinationPaper& paper : papers_)
+        paper_->addItem(paper.Size.name());
+    paper_->setCurrentIndex(keep != nullptr ? static_cast<int>(keep - papers_.data()) : 0);
+    paper_->setEnabled(!papers_.empty());
+    paperNote_->setVisible(papers_.empty());
+    // The dialog grows to show the note whole, and shrinks back without it.
+    layout()->activate();
+    adjustSize();
+}
+
 PrinterChoice PrinterSetupDialog::Choice() const
 {
+    // No paper fits: the choice made before stays.
+    const int paper = paper_->currentIndex();
+    if (paper < 0 || static_cast<std::size_t>(paper) >= papers_.size())
+        return {};
     PrinterChoice choice;
-    if (destination_->currentText() == PdfFileEntry &&
-        destination_->currentIndex() == destination_->count() - 1)
+    if (ToFile())
         choice.PdfFile = file_->text().trimmed().toStdString();
     else
         choice.PrinterName = FromQString(destination_->currentText());
-    choice.PaperName = FromQString(paper_->currentText());
+    choice.PaperName = FromQString(papers_[static_cast<std::size_t>(paper)].Size.name());
     return choice;
 }
 
 void PrinterSetupDialog::UpdateFileRow()
 {
     // The file row counts only for the PDF entry, which needs a file before it can be chosen.
-    const bool toFile = destination_->currentIndex() == destination_->count() - 1;
+    const bool toFile = ToFile();
     file_->setEnabled(toFile);
     browse_->setEnabled(toFile);
     ok_->setEnabled(!toFile || !file_->text().trimmed().isEmpty());

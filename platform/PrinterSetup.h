@@ -2,28 +2,48 @@
 // the paper. The dialog only chooses; it prints nothing.
 #pragma once
 
-#include "platform/Dialogs.h"
+#include "platform/PrintDestinations.h"
 
 #include <QDialog>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPrinter;
 class QPushButton;
+class QRectF;
+class QSizeF;
 
 namespace platform
 {
 
-// The one printer of the program, on first use the system's default printer, or a PDF printer
-// with no file when none is installed. Never destroyed.
-QPrinter& ProgramPrinter();
+// Whether the program's page fits a paper: the paper's size and its printable area, from the
+// paper's top-left corner, in inches. An empty test lets every paper fit.
+using PaperFits = std::function<bool(const QSizeF& paper, const QRectF& printable)>;
 
-// What the set-up dialog chooses. An empty printer name means the PDF file; a paper name that
-// is not one of PaperNames() keeps the paper.
+// The printer set-up dialog: chooses the program's printer (or a PDF file) and its paper, of the
+// papers the page fits on, and prints nothing. False when the user cancelled.
+bool ShowPrinterSetup(const PaperFits& fits = {});
+
+// The program's printer, made on first use for the system's default printer: the paper with its
+// printable area, the PDF file and the job's title. Every job is made as a PDF document, which
+// goes to ProgramPrinterName() or, when that is empty, to the file. Never destroyed.
+QPrinter& ProgramPrinter();
+// The installed printer the program's jobs go to; empty while they go to the PDF file.
+const QString& ProgramPrinterName();
+
+// Points the program's printer at the system's default printer on that printer's default
+// paper; with no default printer, at the PDF file (none named yet) on the system's paper.
+void ChooseDefaultPrinter();
+
+// What the set-up dialog chooses. An empty printer name means the PDF file; a paper is named as
+// its destination names it, and a name the destination does not have keeps the paper if the
+// destination has it, else takes the destination's default.
 struct PrinterChoice
 {
     std::u16string PrinterName;
@@ -31,32 +51,42 @@ struct PrinterChoice
     std::u16string PaperName;
 };
 
-// The papers the dialog offers where the page fits on them: "Letter", "A4", "Legal", "A5",
-// "Executive".
-const std::vector<std::u16string>& PaperNames();
+// Gives the program's printer the choice. A choice of no printer and no file changes nothing.
+void ApplyPrinterChoice(const PrinterChoice& choice);
 
-// Gives the printer the choice. A choice of no printer and no file changes nothing.
-void ApplyPrinterChoice(QPrinter& printer, const PrinterChoice& choice);
+// The papers of a destination (a printer's name, or empty for the PDF file) that the page fits
+// on, each with its own printable area.
+std::vector<DestinationPaper> OfferedPapers(const QString& printer, const PaperFits& fits);
 
-// The dialog: a list of the installed printers followed by "PDF file", the file's name with a
-// "Browse..." button, the paper (only those the page fits on, with the printer's margins), and
-// "OK" and "Cancel".
+// Whether the page fits the program printer's paper as its printer has the paper now; false
+// when the printer lacks the paper or cannot be reached. The PDF file takes every paper.
+bool CurrentPaperFits(const PaperFits& fits);
+
+// The dialog over the program's printer: a list of the installed printers followed by
+// "PDF file", the file's name with a "Browse..." button, the chosen destination's papers that
+// the page fits on, and "OK" and "Cancel". When no paper fits, it says so, and OK keeps the
+// printer chosen before.
 class PrinterSetupDialog : public QDialog
 {
 public:
-    PrinterSetupDialog(QPrinter& printer, QWidget* owner, const PaperFitTest& fits = {});
+    explicit PrinterSetupDialog(QWidget* owner, const PaperFits& fits = {});
 
     // The choice the dialog's controls hold.
     PrinterChoice Choice() const;
 
 private:
+    bool ToFile() const;
+    void FillPapers();
     void UpdateFileRow();
     void BrowseForFile();
 
+    PaperFits fits_;
+    std::vector<DestinationPaper> papers_; // the paper list's entries, in order
     QComboBox* destination_;
     QLineEdit* file_;
     QPushButton* browse_;
     QComboBox* paper_;
+    QLabel* paperNote_;
     QPushButton* ok_;
 };
 

@@ -4,6 +4,7 @@
 #include "common/ProgramFiles.h"
 #include "platform/Controls.h"
 #include "platform/OldFonts.h"
+#include "platform/PrintDestinations.h"
 #include "platform/PrinterSetup.h"
 #include "platform/Text.h"
 #include "platform/Twips.h"
@@ -169,8 +170,7 @@ double PrinterDevice::PrintableHeightInches() const
 void PrinterDevice::BeginJob()
 {
     // Nothing to print to: no printer installed or chosen, and no file named.
-    if (printer_.outputFormat() == QPrinter::PdfFormat ? printer_.outputFileName().isEmpty()
-                                                       : !printer_.isValid())
+    if (platform::ProgramPrinterName().isEmpty() && printer_.outputFileName().isEmpty())
         throw PrinterError("no printer and no file");
     pages_.assign(1, {});
     recording_ = true;
@@ -229,16 +229,8 @@ void PrinterDevice::Play()
     const std::vector<std::vector<Step>> pages = std::move(pages_);
     pages_.clear();
 
-    if (printer_.outputFormat() != QPrinter::PdfFormat)
-    {
-        if (!PaintPages(printer_, printer_.pageLayout(), printer_.resolution(), pages))
-            throw PrinterError("the printer refused the page");
-        return;
-    }
-
-    // A PDF file: the document is made in memory, then replaces the file through a temporary
-    // file of its own whose every write is checked, so a full disk or a file that cannot be
-    // replaced leaves the old file as it was. The painter's end says nothing of write errors.
+    // The document is made in memory, for a printer as for a file; the painter's end says
+    // nothing of write errors, so nothing is written on the way.
     QByteArray document;
     QBuffer buffer(&document);
     buffer.open(QIODevice::WriteOnly);
@@ -251,6 +243,20 @@ void PrinterDevice::Play()
         !PaintPages(writer, printer_.pageLayout(), writer.resolution(), pages))
         throw PrinterError("the PDF document could not be made");
     buffer.close();
+
+    // A printer: the print service says whether it took the job.
+    const QString& destination = platform::ProgramPrinterName();
+    if (!destination.isEmpty())
+    {
+        if (platform::Destinations().SubmitJob(destination, printer_.docName(),
+                                               printer_.pageLayout().pageSize(), document) <= 0)
+            throw PrinterError("the printer did not accept the job");
+        return;
+    }
+
+    // A PDF file: the document replaces the file through a temporary file of its own whose every
+    // write is checked, so a full disk or a file that cannot be replaced leaves the old file as
+    // it was.
     const std::filesystem::path file = QFile::encodeName(printer_.outputFileName()).toStdString();
     if (!common::ReplaceFileSafely(file, std::string_view(document.constData(), document.size())))
         throw PrinterError("the PDF file could not be written");

@@ -23,9 +23,10 @@ class PictureBox;
 namespace printing
 {
 
-// The printer. A job's page is kept as drawing steps and reaches the printer only when the job
-// ends, so a job stopped half-way leaves nothing half-drawn on paper or in a file; a PDF file
-// replaces the file named only once the whole document is written.
+// The program's printer. A job's page is kept as drawing steps and is made into a PDF document
+// only when the job ends, so a job stopped half-way leaves nothing half-drawn on paper or in a
+// file. The document goes to the installed printer the program prints on, as a job the print
+// service must accept, or replaces the PDF file named once the whole document is written.
 class PrinterDevice final : public PrinterTarget
 {
 public:

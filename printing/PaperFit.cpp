@@ -10,8 +10,10 @@ namespace printing
 
 bool SheetFitsPaper(const PaperArea& paper, double linePitch, const BodyTextWidth& width)
 {
-    const double marginX = (paper.Width - paper.PrintableWidth) / 2;
-    const double marginY = (paper.Height - paper.PrintableHeight) / 2;
+    const double left = paper.PrintableLeft;
+    const double top = paper.PrintableTop;
+    const double right = paper.PrintableLeft + paper.PrintableWidth;
+    const double foot = paper.PrintableTop + paper.PrintableHeight;
 
     // From the title's top to the foot of the lowest line of the last block.
     double bottom = 0;
@@ -27,12 +29,12 @@ bool SheetFitsPaper(const PaperArea& paper, double linePitch, const BodyTextWidt
         if (block.RightHeading != nullptr)
             rightWidest = std::max(rightWidest, width(block.RightHeading, true));
     }
-    if (TitleY < marginY || bottom > paper.Height - marginY)
+    if (TitleY < top || bottom > foot)
         return false;
 
     const double rightColumnX = RightColumnShare * paper.Width;
-    return std::min(LeftColumnX, RuleInset) >= marginX && LeftColumnX + leftWidest < rightColumnX &&
-           rightColumnX + rightWidest <= paper.Width - marginX;
+    return std::min(LeftColumnX, RuleInset) >= left && paper.Width - RuleInset <= right &&
+           LeftColumnX + leftWidest < rightColumnX && rightColumnX + rightWidest <= right;
 }
 
 } // namespace printing

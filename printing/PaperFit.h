@@ -13,11 +13,14 @@ namespace printing
 inline constexpr const char16_t* WidestSimpleForm = u"que nous nous autosuggestionnassions";
 inline constexpr const char16_t* WidestCompoundForm = u"que nous nous fussions autosuggestionnés";
 
-// A sheet of paper and its printable area, in inches.
+// A sheet of paper and its printable area, in inches: the area's top-left corner measured from
+// the paper's, and its size. A printer's margins need not be equal on opposite sides.
 struct PaperArea
 {
     double Width;
     double Height;
+    double PrintableLeft;
+    double PrintableTop;
     double PrintableWidth;
     double PrintableHeight;
 };
@@ -25,10 +28,9 @@ struct PaperArea
 // The width in inches of a text in the sheet's body font, bold for a heading.
 using BodyTextWidth = std::function<double(const std::u16string& text, bool bold)>;
 
-// True when the sheet drawn on the paper with the line pitch (inches) keeps every line inside
-// the printable area, taken with equal margins on opposite sides as the printing layer takes
-// it, and the widest text of the left column ends before the right column begins and that of
-// the right column within the printable area.
+// True when the sheet drawn on the paper with the line pitch (inches) keeps every line and the
+// rule inside the printable area, and the widest text of the left column ends before the right
+// column begins and that of the right column within the printable area.
 bool SheetFitsPaper(const PaperArea& paper, double linePitch, const BodyTextWidth& width);
 
 } // namespace printing

@@ -21,6 +21,8 @@
 
 #include <QFontMetricsF>
 #include <QPrinter>
+#include <QRectF>
+#include <QSizeF>
 
 namespace printing
 {
@@ -77,6 +79,16 @@ void PrintVerbPage()
         // The program's printer unless another was made the layer's.
         ProgramPrinterDevice();
         const PrinterTarget& printer = *ThePrinter();
+        if (toPrinter)
+        {
+            // The printer's paper may have been chosen outside the program, as its default: a
+            // sheet that does not fit is not printed cut off.
+            if (!platform::CurrentPaperFits(SheetFitsPrinterPaper))
+                throw PrinterError("the sheet does not fit the printer's paper");
+            // The job is named after the sheet, so that the queue and a PDF printer tell it.
+            platform::ProgramPrinter().setDocName(
+                platform::ToQString(common::AppTitle + u" - " + VerbSheetTitle()));
+        }
         OutBeginDoc(toPrinter ? nullptr : PreviewPagePicture, toPrinter, printer.PaperWidthTwips(),
                     printer.PaperHeightTwips());
         DrawVerbSheet(printer.PaperWidthTwips() / 1440, MeasureLinePitch());
@@ -90,16 +102,16 @@ void PrintVerbPage()
     SetMainWindowCursor(Qt::ArrowCursor);
 }
 
-bool SheetFitsPrinterPaper(double paperWidth, double paperHeight, double printableWidth,
-                           double printableHeight)
+bool SheetFitsPrinterPaper(const QSizeF& paper, const QRectF& printable)
 {
     QPrinter& printer = platform::ProgramPrinter();
     const auto width = [&printer](const std::u16string& text, bool bold) {
         const QFontMetricsF metrics(platform::OldFont(QStringLiteral("Arial"), BodyPoints, bold), &printer);
         return metrics.horizontalAdvance(platform::ToQString(text)) / printer.resolution();
     };
-    return SheetFitsPaper({paperWidth, paperHeight, printableWidth, printableHeight}, MeasureLinePitch(),
-                          width);
+    return SheetFitsPaper({paper.width(), paper.height(), printable.left(), printable.top(),
+                           printable.width(), printable.height()},
+                          MeasureLinePitch(), width);
 }
 
 bool ShowSheetPrinterSetup()

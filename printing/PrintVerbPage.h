@@ -4,6 +4,9 @@
 
 #include <string_view>
 
+class QRectF;
+class QSizeF;
+
 namespace printing
 {
 
@@ -18,17 +21,18 @@ inline constexpr std::u16string_view PrinterErrorMessage =
 void SetPreviewPagePicture(PreviewTargetSurface* picture);
 
 // Draws the sheet on the target OutputToPrinter chooses when it is called: the printer, or the
-// open preview's page picture (nothing once the preview has closed). Any failure stops the
-// sheet with the one printer message; a printer job begun is then dropped.
+// open preview's page picture (nothing once the preview has closed). On a printer the sheet must
+// fit the printer's paper, and the job is named after the sheet. Any failure, a job the printer
+// does not accept too, stops the sheet with the one printer message; a printer job begun is then
+// dropped.
 void PrintVerbPage();
 
-// Whether the sheet fits a paper, with its line pitch as it is measured now and its widest texts
-// as the program's printer measures them.
-bool SheetFitsPrinterPaper(double paperWidth, double paperHeight, double printableWidth,
-                           double printableHeight);
+// Whether the sheet fits a paper (its size and printable area in inches), with its line pitch as
+// it is measured now and its widest texts as the program's printer measures them.
+bool SheetFitsPrinterPaper(const QSizeF& paper, const QRectF& printable);
 
-// The printer set-up, offering only the papers the sheet fits on with the printer's margins.
-// False when the user cancelled.
+// The printer set-up, offering only the chosen destination's papers that the sheet fits on, each
+// with its own printable area. False when the user cancelled.
 bool ShowSheetPrinterSetup();
 
 // True while a verb search scans: printing and the preview wait until it is done.

@@ -2,7 +2,10 @@
 # Installs what building and testing need on Debian 12, skipping what is already there.
 set -euo pipefail
 
-packages=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev fonts-liberation2 xvfb xauth poppler-utils)
+# libcups2-dev sends the print jobs; cups, cups-client and cups-pdf (printer-driver-cups-pdf)
+# serve the printing test, which starts a print service of its own.
+packages=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev fonts-liberation2 xvfb xauth
+    poppler-utils libcups2-dev cups cups-client printer-driver-cups-pdf)
 
 missing=()
 for p in "${packages[@]}"; do

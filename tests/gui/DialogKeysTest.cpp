@@ -277,12 +277,10 @@ TEST(PrinterSetupKeysTest, EscapeCancelsAndEnterPressesTheFocusedButton)
         {"Enter on Cancel", "Cancel", Qt::Key_Return, QDialog::Rejected},
         {"Enter on OK", "OK", Qt::Key_Return, QDialog::Accepted},
     };
-    QPrinter printer;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QStringLiteral("/tmp/printer-setup-keys.pdf"));
+    platform::ApplyPrinterChoice({u"", "/tmp/printer-setup-keys.pdf", u""});
     for (const Case& c : cases)
     {
-        platform::PrinterSetupDialog dialog(printer, nullptr);
+        platform::PrinterSetupDialog dialog(nullptr);
         dialog.show();
         auto* target = dialog.findChild<QWidget*>(QString::fromLatin1(c.focus));
         ASSERT_NE(target, nullptr) << c.name;

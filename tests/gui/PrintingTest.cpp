@@ -1,6 +1,7 @@
 // Printing and its preview through the real windows: a sheet printed to a PDF file and read
 // back, the printer message, the set-up dialog, and the preview window's zooms, layouts,
 // scrolling, printing and closing.
+#include "CommandOutput.h"
 #include "MainFrmTestSupport.h"
 
 #include "common/AboutWindow.h"
@@ -11,6 +12,7 @@
 #include "platform/CommandButton.h"
 #include "platform/FileDialogs.h"
 #include "platform/OldFonts.h"
+#include "platform/PrintDestinations.h"
 #include "platform/PrinterSetup.h"
 #include "printing/PaperFit.h"
 #include "printing/PrintOutput.h"
@@ -24,6 +26,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontMetricsF>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -49,6 +52,7 @@
 #include <sstream>
 
 using namespace mainfrmtest;
+using printtest::CommandOutput;
 
 namespace
 {
@@ -62,16 +66,14 @@ std::filesystem::path PdfPath(const char* name)
 // their boxes in points from the page's top-left corner.
 std::string PdfText(const std::filesystem::path& pdf, bool bbox = false)
 {
-    const std::string command =
-        std::string("pdftotext -enc UTF-8 ") + (bbox ? "-bbox " : "") + "'" + pdf.string() + "' -";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe)
-        return {};
-    std::string text;
-    char buffer[4096];
-    while (const std::size_t read = fread(buffer, 1, sizeof buffer, pipe.get()))
-        text.append(buffer, read);
-    return text;
+    return CommandOutput(std::string("pdftotext -enc UTF-8 ") + (bbox ? "-bbox " : "") + "'" + pdf.string() +
+                         "' -");
+}
+
+// What pdfinfo says of a PDF file: its title, its page size and more, a line each.
+std::string PdfInfo(const std::filesystem::path& pdf)
+{
+    return CommandOutput("pdfinfo '" + pdf.string() + "'");
 }
 
 std::string FileBytes(const std::filesystem::path& path)
@@ -89,19 +91,135 @@ std::set<std::string> FolderEntries(const std::filesystem::path& folder)
     return names;
 }
 
+// A paper as a printer names it, its size and margins in points: left, top, right, bottom.
+platform::DestinationPaper OwnPaper(const char* name, int width, int height, QMarginsF margins)
+{
+    return {QPageSize(QSize(width, height), QString::fromLatin1(name), QPageSize::ExactMatch), margins};
+}
+
+// Installed printers as a test wants them: their papers with their printable areas, their
+// default paper, whether they take jobs, and the jobs they were sent.
+class ScriptedDestinations final : public platform::PrintDestinations
+{
+public:
+    struct Printer
+    {
+        QString name;
+        std::vector<platform::DestinationPaper> papers;
+        QString defaultPaper; // a paper's name
+        bool acceptsJobs = true;
+    };
+    struct Job
+    {
+        QString printer, title;
+        QPageSize paper;
+        QByteArray pdf;
+    };
+
+    std::vector<Printer> printers;
+    QString defaultPrinter;
+    std::vector<Job> jobs;
+
+    ScriptedDestinations()
+    {
+        const QMarginsF quarter(18, 18, 18, 18);
+        const QMarginsF twelve(12, 12, 12, 12);
+        printers = {
+            {"Office",
+             {OwnPaper("US Letter", 612, 792, quarter), OwnPaper("A4", 595, 842, quarter),
+              OwnPaper("US Legal", 612, 1008, quarter), OwnPaper("A5", 420, 595, quarter),
+              OwnPaper("Executive", 522, 756, twelve)},
+             "US Letter"},
+            // Only Letter, A4 and A5, and Letter printable from 1.19 inches on the left.
+            {"Narrow",
+             {OwnPaper("US Letter", 612, 792, QMarginsF(86, 12, 12, 12)), OwnPaper("A4", 595, 842, twelve),
+              OwnPaper("A5", 420, 595, twelve)},
+             "US Letter"},
+            {"Tiny", {OwnPaper("A5", 420, 595, twelve), OwnPaper("A6", 297, 420, twelve)}, "A5"},
+            {"Refusing", {OwnPaper("US Letter", 612, 792, twelve)}, "US Letter", false},
+        };
+    }
+
+    const Printer* Find(const QString& name) const
+    {
+        for (const Printer& printer : printers)
+            if (printer.name == name)
+                return &printer;
+        return nullptr;
+    }
+
+    QStringList PrinterNames() const override
+    {
+        QStringList names;
+        for (const Printer& printer : printers)
+            names << printer.name;
+        return names;
+    }
+    QString DefaultPrinterName() const override { return defaultPrinter; }
+    std::vector<platform::DestinationPaper> Papers(const QString& name) const override
+    {
+        const Printer* printer = Find(name);
+        return printer != nullptr ? printer->papers : std::vector<platform::DestinationPaper>();
+    }
+    QPageSize DefaultPaper(const QString& name) const override
+    {
+        if (const Printer* printer = Find(name))
+            for (const platform::DestinationPaper& paper : printer->papers)
+                if (paper.Size.name() == printer->defaultPaper)
+                    return paper.Size;
+        return {};
+    }
+    int SubmitJob(const QString& name, const QString& title, const QPageSize& paper,
+                  const QByteArray& pdf) override
+    {
+        jobs.push_back({name, title, paper, pdf});
+        const Printer* printer = Find(name);
+        return printer != nullptr && printer->acceptsJobs ? static_cast<int>(jobs.size()) : 0;
+    }
+};
+
 class PrintingTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         window = &FreshMainWindow();
+        platform::SetDestinations(&printers);
         // No printer and no file until a test chooses one, on Letter paper.
+        platform::ChooseDefaultPrinter();
         QPrinter& printer = platform::ProgramPrinter();
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QString());
         printer.setPageSize(QPageSize(QPageSize::Letter));
         printer.setPageMargins(QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
     }
+    void TearDown() override
+    {
+        printers.defaultPrinter.clear();
+        platform::ChooseDefaultPrinter();
+        platform::SetDestinations(nullptr);
+    }
+
+    // The set-up dialog over the program's printer, measuring papers as the sheet does.
+    static std::unique_ptr<platform::PrinterSetupDialog> OpenSetup()
+    {
+        return std::make_unique<platform::PrinterSetupDialog>(nullptr, printing::SheetFitsPrinterPaper);
+    }
+    template <typename Control>
+    static Control& InSetup(platform::PrinterSetupDialog& dialog, const char* name)
+    {
+        auto* control = dialog.findChild<Control*>(QString::fromLatin1(name));
+        if (control == nullptr)
+            throw std::runtime_error(std::string("no control ") + name);
+        return *control;
+    }
+    static QStringList Entries(const QComboBox& box)
+    {
+        QStringList entries;
+        for (int entry = 0; entry < box.count(); ++entry)
+            entries << box.itemText(entry);
+        return entries;
+    }
+    static QString CurrentPrinter() { return platform::ProgramPrinterName(); }
+    static QString CurrentPaper() { return platform::ProgramPrinter().pageLayout().pageSize().name(); }
 
     // Chooses a PDF file on Letter paper through the main window's Printer Setup.
     void PrintToFile(const std::filesystem::path& pdf)
@@ -163,6 +281,7 @@ protected:
     }
 
     conjugator::MainFrm* window = nullptr;
+    ScriptedDestinations printers;
 };
 
 TEST_F(PrintingTest, TheSheetPrintedToAPdfFileReadsBackInOrder)
@@ -397,7 +516,7 @@ TEST_F(PrintingTest, PrintAndPreviewWaitWhileASearchRuns)
 TEST_F(PrintingTest, TheSetupDialogChoosesAPdfFileAndPaperAndDoesNotPrint)
 {
     QPrinter& printer = platform::ProgramPrinter();
-    platform::PrinterSetupDialog dialog(printer, nullptr);
+    platform::PrinterSetupDialog dialog(nullptr);
     auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("OK"));
     ASSERT_NE(ok, nullptr);
     EXPECT_EQ(ok->text(), QStringLiteral("OK"));
@@ -408,60 +527,261 @@ TEST_F(PrintingTest, TheSetupDialogChoosesAPdfFileAndPaperAndDoesNotPrint)
     auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("PdfFile"));
     auto* paper = dialog.findChild<QComboBox*>(QStringLiteral("Paper"));
     ASSERT_TRUE(destination && file && paper);
+    EXPECT_EQ(Entries(*destination), (QStringList{"Office", "Narrow", "Tiny", "Refusing", "PDF file"}));
     EXPECT_EQ(destination->currentText(), QStringLiteral("PDF file")) << "the printer prints to a file";
     EXPECT_EQ(paper->currentText(), QStringLiteral("Letter"));
     EXPECT_FALSE(ok->isEnabled()) << "a PDF file needs a name";
 
+    // A name typed with blanks around it is used without them; a blank name is no name.
     const auto pdf = PdfPath("chosen.pdf");
-    file->setText(QString::fromStdString(pdf.string()));
+    const QString name = QString::fromStdString(pdf.string());
+    const std::pair<QString, bool> typed[] = {
+        {QStringLiteral("   "), false},
+        {QStringLiteral("\t"), false},
+        {QStringLiteral("  ") + name + QStringLiteral(" \t"), true},
+        {name, true},
+    };
+    for (const auto& [text, accepted] : typed)
+    {
+        file->setText(text);
+        EXPECT_EQ(ok->isEnabled(), accepted) << text.toStdString();
+        if (accepted)
+        {
+            EXPECT_EQ(dialog.Choice().PdfFile, pdf) << text.toStdString();
+        }
+    }
     paper->setCurrentText(QStringLiteral("A4"));
-    EXPECT_TRUE(ok->isEnabled());
     const platform::PrinterChoice choice = dialog.Choice();
-    EXPECT_EQ(choice.PdfFile, pdf);
     EXPECT_TRUE(choice.PrinterName.empty());
     EXPECT_EQ(choice.PaperName, u"A4");
 
-    platform::ApplyPrinterChoice(printer, choice);
+    platform::ApplyPrinterChoice(choice);
     EXPECT_EQ(printer.outputFileName().toStdString(), pdf.string());
     EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A4);
     EXPECT_FALSE(std::filesystem::exists(pdf));
 
     // A paper the list does not offer is kept when the dialog is confirmed as it opens.
     printer.setPageSize(QPageSize(QPageSize::B5));
-    const platform::PrinterSetupDialog again(printer, nullptr);
-    platform::ApplyPrinterChoice(printer, again.Choice());
+    const platform::PrinterSetupDialog again(nullptr);
+    platform::ApplyPrinterChoice(again.Choice());
     EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::B5);
 }
 
-TEST_F(PrintingTest, TheSetupOffersOnlyThePapersTheSheetFitsOn)
+TEST_F(PrintingTest, TheSetupListsTheChosenPrintersOwnPapersThatTheSheetFitsOn)
 {
-    QPrinter& printer = platform::ProgramPrinter();
-    const auto offered = [&] {
-        const platform::PrinterSetupDialog dialog(printer, nullptr, printing::SheetFitsPrinterPaper);
-        auto* paper = dialog.findChild<QComboBox*>(QStringLiteral("Paper"));
-        std::set<std::string> names;
-        for (int entry = 0; entry < paper->count(); ++entry)
-            names.insert(paper->itemText(entry).toStdString());
-        return std::pair(names, paper->currentText().toStdString());
-    };
-    const auto [papers, current] = offered();
-    for (const char* fits : {"Letter", "A4", "Legal"})
-        EXPECT_EQ(papers.count(fits), 1u) << fits;
-    EXPECT_EQ(papers.count("A5"), 0u) << "the columns meet and the last lines fall off";
-    EXPECT_EQ(current, "Letter");
+    // Half-inch margins on the file, where Executive's 10 inches are too short.
+    platform::ProgramPrinter().setPageMargins(QMarginsF(0.5, 0.5, 0.5, 0.5), QPageLayout::Inch);
+    const auto dialog = OpenSetup();
+    auto& destination = InSetup<QComboBox>(*dialog, "Destination");
+    auto& paper = InSetup<QComboBox>(*dialog, "Paper");
+    auto& note = InSetup<QLabel>(*dialog, "PaperNote");
+    dialog->show();
 
-    // The printer's own paper: one the list does not hold is kept when the sheet fits on it;
-    // one it does not fit on is not offered, and a paper it fits on is chosen instead.
+    // Worked out again at each switch, back and forth; the paper chosen stays chosen where the
+    // next destination has it.
+    struct Case
+    {
+        const char* destination;
+        QStringList papers;
+        const char* chosen; // "" when no paper fits
+    } const cases[] = {
+        {"Office", {"US Letter", "A4", "US Legal", "Executive"}, "US Letter"},
+        // Letter is printable only from 1.19 inches, where the sheet's lines start at 1; no Legal.
+        {"Narrow", {"A4"}, "A4"},
+        {"Office", {"US Letter", "A4", "US Legal", "Executive"}, "A4"},
+        {"Tiny", {}, ""},
+        {"PDF file", {"Letter", "A4", "Legal"}, "Letter"},
+        {"Refusing", {"US Letter"}, "US Letter"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.destination);
+        destination.setCurrentText(QString::fromLatin1(c.destination));
+        EXPECT_EQ(Entries(paper), c.papers);
+        EXPECT_EQ(paper.currentText(), QString::fromLatin1(c.chosen));
+        EXPECT_EQ(paper.isEnabled(), !c.papers.isEmpty());
+        EXPECT_EQ(note.isVisible(), c.papers.isEmpty()) << "an empty list is always said";
+        if (note.isVisible())
+        {
+            EXPECT_GE(note.height(), note.heightForWidth(note.width())) << "the note is shown whole";
+        }
+    }
+}
+
+TEST_F(PrintingTest, TheSetupKeepsThePrintersOwnPaperAndNothingThatFitsKeepsTheChoice)
+{
+    // The printer's own Executive, 7.25 x 10.5 inches, is the one chosen.
+    {
+        const auto dialog = OpenSetup();
+        InSetup<QComboBox>(*dialog, "Destination").setCurrentText(QStringLiteral("Office"));
+        InSetup<QComboBox>(*dialog, "Paper").setCurrentText(QStringLiteral("Executive"));
+        platform::ApplyPrinterChoice(dialog->Choice());
+    }
+    EXPECT_EQ(CurrentPrinter(), QStringLiteral("Office"));
+    const QPageLayout executive = platform::ProgramPrinter().pageLayout();
+    EXPECT_EQ(executive.fullRect(QPageLayout::Point), QRectF(0, 0, 522, 756));
+    EXPECT_EQ(executive.paintRect(QPageLayout::Point), QRectF(12, 12, 498, 732)) << "the printer's margins";
+
+    // The paper with a wide left margin, Narrow's Letter as its default, leaves the other
+    // destinations' lists whole, and its own list still offers A4.
+    printers.defaultPrinter = QStringLiteral("Narrow");
+    platform::ChooseDefaultPrinter();
+    ASSERT_EQ(CurrentPaper(), QStringLiteral("US Letter"));
+    {
+        const auto dialog = OpenSetup();
+        auto& destination = InSetup<QComboBox>(*dialog, "Destination");
+        auto& paper = InSetup<QComboBox>(*dialog, "Paper");
+        EXPECT_EQ(destination.currentText(), QStringLiteral("Narrow")) << "the dialog opens on the choice";
+        EXPECT_EQ(Entries(paper), QStringList{"A4"});
+        destination.setCurrentText(QStringLiteral("Office"));
+        EXPECT_EQ(paper.count(), 4);
+        destination.setCurrentText(QStringLiteral("PDF file"));
+        EXPECT_TRUE(Entries(paper).contains(QStringLiteral("Letter"))) << "the file's margins, not Narrow's";
+
+        // A printer without a paper that fits: OK keeps Narrow and its Letter.
+        destination.setCurrentText(QStringLiteral("Tiny"));
+        ASSERT_TRUE(InSetup<QPushButton>(*dialog, "OK").isEnabled());
+        platform::ApplyPrinterChoice(dialog->Choice());
+    }
+    EXPECT_EQ(CurrentPrinter(), QStringLiteral("Narrow"));
+    EXPECT_EQ(CurrentPaper(), QStringLiteral("US Letter"));
+
+    // The PDF file's own paper: one the list does not hold is kept when the sheet fits on it; one
+    // it does not fit on is not offered, and a paper it fits on is chosen instead; margins too
+    // wide for any paper leave the list empty, and the dialog says so.
+    platform::ApplyPrinterChoice({u"", PdfPath("own.pdf"), u"Letter"});
+    QPrinter& printer = platform::ProgramPrinter();
+    const auto opened = [&] {
+        const auto dialog = OpenSetup();
+        return std::pair(Entries(InSetup<QComboBox>(*dialog, "Paper")),
+                         InSetup<QComboBox>(*dialog, "Paper").currentText());
+    };
     printer.setPageSize(QPageSize(QPageSize::A3));
-    EXPECT_EQ(offered().second, "A3");
+    EXPECT_EQ(opened().second, QStringLiteral("A3"));
     printer.setPageSize(QPageSize(QPageSize::A5));
-    const auto [withA5, instead] = offered();
-    EXPECT_EQ(withA5.count("A5"), 0u);
-    EXPECT_EQ(withA5.count(instead), 1u) << instead;
-    // Wide margins leave no paper of the list room for the left column.
+    const auto [withA5, instead] = opened();
+    EXPECT_FALSE(withA5.contains(QStringLiteral("A5")));
+    EXPECT_TRUE(withA5.contains(instead)) << instead.toStdString();
     printer.setPageSize(QPageSize(QPageSize::Letter));
     printer.setPageMargins(QMarginsF(1.5, 0.25, 1.5, 0.25), QPageLayout::Inch);
-    EXPECT_TRUE(offered().first.empty());
+    EXPECT_TRUE(opened().first.isEmpty());
+}
+
+TEST_F(PrintingTest, TheStartingPaperIsTheDefaultPrintersDefault)
+{
+    struct Case
+    {
+        const char* printer; // the system's default, "" for none
+        const char* paper;   // that printer's default
+        QRectF points;       // the paper and its printable area as the printer has them
+        QRectF printable;
+    } const cases[] = {
+        {"Office", "US Letter", {0, 0, 612, 792}, {18, 18, 576, 756}},
+        {"Office", "Executive", {0, 0, 522, 756}, {12, 12, 498, 732}},
+        // The default even where the sheet does not fit: printing says so.
+        {"Narrow", "US Letter", {0, 0, 612, 792}, {86, 12, 514, 768}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.printer) + " on " + c.paper);
+        printers.defaultPrinter = QString::fromLatin1(c.printer);
+        for (auto& printer : printers.printers)
+            if (printer.name == printers.defaultPrinter)
+                printer.defaultPaper = QString::fromLatin1(c.paper);
+        platform::ChooseDefaultPrinter();
+        EXPECT_EQ(CurrentPrinter(), printers.defaultPrinter);
+        EXPECT_EQ(CurrentPaper(), QString::fromLatin1(c.paper));
+        EXPECT_EQ(platform::ProgramPrinter().pageLayout().fullRect(QPageLayout::Point), c.points);
+        EXPECT_EQ(platform::ProgramPrinter().pageLayout().paintRect(QPageLayout::Point), c.printable);
+    }
+
+    // No default printer: the PDF file, with no name yet, on the system's paper.
+    printers.defaultPrinter.clear();
+    platform::ChooseDefaultPrinter();
+    EXPECT_TRUE(CurrentPrinter().isEmpty());
+    EXPECT_TRUE(platform::ProgramPrinter().outputFileName().isEmpty());
+    const QPageSize::PageSizeId paper = platform::ProgramPrinter().pageLayout().pageSize().id();
+    EXPECT_TRUE(paper == QPageSize::Letter || paper == QPageSize::A4);
+}
+
+TEST_F(PrintingTest, APrinterIsSentTheSheetAsTheFileHasItNamedAfterTheSheet)
+{
+    // The same sheet on the same Letter paper and margins, to the file and to a printer.
+    Pick(u"venir");
+    const auto file = PdfPath("to-file.pdf");
+    PrintToFile(file);
+    Command(*window, "mnuprintverb").trigger();
+    platform::script::NextPrinterSetupAnswer({true, u"Office", {}, u"US Letter"});
+    Command(*window, "mnuprintersetup").trigger();
+    ASSERT_EQ(CurrentPrinter(), QStringLiteral("Office"));
+    Command(*window, "mnuprintverb").trigger();
+
+    EXPECT_TRUE(platform::script::Messages().empty());
+    ASSERT_EQ(printers.jobs.size(), 1u);
+    const ScriptedDestinations::Job& job = printers.jobs.front();
+    EXPECT_EQ(job.printer, QStringLiteral("Office"));
+    EXPECT_EQ(job.title, QStringLiteral("Vorlane - VENIR"));
+    EXPECT_EQ(job.paper.key(), QPageSize(QPageSize::Letter).key());
+    const auto sent = PdfPath("sent.pdf");
+    std::ofstream(sent, std::ios::binary).write(job.pdf.constData(), job.pdf.size());
+    EXPECT_EQ(PdfText(sent, true), PdfText(file, true)) << "the printer's sheet is the file's, word for word";
+    EXPECT_NE(PdfText(sent).find("VENIR"), std::string::npos);
+
+    // On the printer's own Executive, the job carries that paper.
+    platform::script::NextPrinterSetupAnswer({true, u"Office", {}, u"Executive"});
+    Command(*window, "mnuprintersetup").trigger();
+    Command(*window, "mnuprintverb").trigger();
+    ASSERT_EQ(printers.jobs.size(), 2u);
+    EXPECT_EQ(printers.jobs.back().paper.size(QPageSize::Point), QSizeF(522, 756));
+    std::ofstream(sent, std::ios::binary)
+        .write(printers.jobs.back().pdf.constData(), printers.jobs.back().pdf.size());
+    const std::string info = PdfInfo(sent);
+    EXPECT_NE(info.find("Page size:       522 x 756 pts"), std::string::npos) << info;
+    EXPECT_NE(info.find("Title:           Vorlane - VENIR"), std::string::npos) << info;
+    EXPECT_TRUE(platform::script::Messages().empty());
+}
+
+TEST_F(PrintingTest, AJobThatDoesNotReachThePrinterShowsTheMessageOnce)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(ScriptedDestinations&)> make; // after Office on Letter is chosen
+        std::size_t jobs;                                // the jobs sent
+    } const cases[] = {
+        {"a queue that refuses jobs",
+         [](ScriptedDestinations&) {
+             platform::ApplyPrinterChoice({u"Refusing", {}, u""});
+         },
+         1},
+        {"a printer deleted meanwhile",
+         [](ScriptedDestinations& all) { all.printers.erase(all.printers.begin()); }, 0},
+        {"a paper the printer no longer has",
+         [](ScriptedDestinations& all) {
+             all.printers.front().papers.erase(all.printers.front().papers.begin());
+         },
+         0},
+        {"a default paper the sheet does not fit",
+         [](ScriptedDestinations& all) {
+             all.defaultPrinter = QStringLiteral("Narrow");
+             platform::ChooseDefaultPrinter();
+         },
+         0},
+    };
+    Pick(u"venir");
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        printers = ScriptedDestinations();
+        platform::ApplyPrinterChoice({u"Office", {}, u"US Letter"});
+        c.make(printers);
+        platform::script::Messages().clear();
+        Command(*window, "mnuprintverb").trigger();
+        ASSERT_EQ(platform::script::Messages().size(), 1u);
+        EXPECT_EQ(platform::script::Messages()[0].text, printing::PrinterErrorMessage);
+        EXPECT_EQ(printers.jobs.size(), c.jobs);
+        EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
+    }
 }
 
 TEST_F(PrintingTest, TheSheetsWidestFormsAreTheWidestOfTheLexicon)
@@ -518,7 +838,7 @@ TEST_F(PrintingTest, TheSheetsWidestFormsAreTheWidestOfTheLexicon)
 
 TEST_F(PrintingTest, BrowseNamesAPdfFileAndGivesTheFocusBackToOk)
 {
-    platform::PrinterSetupDialog dialog(platform::ProgramPrinter(), nullptr);
+    platform::PrinterSetupDialog dialog(nullptr);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     auto* browse = dialog.findChild<QPushButton*>(QStringLiteral("Browse"));

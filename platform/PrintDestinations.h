@@ -1,0 +1,53 @@
+// The installed printers as the program sees them: their names, their own papers with the
+// printable area of each, their default paper, and the jobs sent to them.
+#pragma once
+
+#include <QByteArray>
+#include <QMarginsF>
+#include <QPageSize>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace platform
+{
+
+// A paper as a printer has it: its own name, key and size, and the margins it cannot print in,
+// in points.
+struct DestinationPaper
+{
+    QPageSize Size;
+    QMarginsF Margins;
+};
+
+// What the printer set-up and the printing ask of the printers. The program's is the system's
+// print service; tests put in one of their own.
+class PrintDestinations
+{
+public:
+    virtual ~PrintDestinations() = default;
+
+    virtual QStringList PrinterNames() const = 0;
+    // The system's default printer; empty when there is none.
+    virtual QString DefaultPrinterName() const = 0;
+    // The printer's papers; none when the printer is not installed or cannot be reached.
+    virtual std::vector<DestinationPaper> Papers(const QString& printer) const = 0;
+    // The printer's default paper; an invalid size when it has none.
+    virtual QPageSize DefaultPaper(const QString& printer) const = 0;
+    // Sends a PDF document to the printer as one job with the title, on the paper. Returns the
+    // job's id, or 0 when the job was not accepted: the printer refuses jobs, is gone, or the
+    // print service does not answer within a bounded wait.
+    virtual int SubmitJob(const QString& printer, const QString& title, const QPageSize& paper,
+                          const QByteArray& pdf) = 0;
+};
+
+// The program's destinations: the system's unless another was set.
+PrintDestinations& Destinations();
+// Makes destinations the program's; nullptr gives back the system's.
+void SetDestinations(PrintDestinations* destinations);
+
+// The paper of the list with the key of size, else one of the same size; nullptr when none.
+const DestinationPaper* MatchingPaper(const std::vector<DestinationPaper>& papers, const QPageSize& size);
+
+} // namespace platform
