@@ -78,6 +78,9 @@ TEST_F(DrillStartupTest, AFirstStartShowsACardOfTheBuiltInSetWithTheDefaultOptio
 // a first card without a box has its main button focused, so that Enter turns it.
 TEST_F(DrillStartupTest, TheFirstCardTakesWhatIsTypedAtOnce)
 {
+    // A fixed draw, so that the first card is always one that asks for a form, with its answer
+    // box (a card asking for a definition has none), whatever the clock seeds.
+    drill::SetRandomSource([] { return 0.5; });
     for (const bool inputAnswers : {true, false})
     {
         WriteFile(folder_ / "memorel.cfg",
