@@ -534,6 +534,10 @@ void MainFrm::HideOwnedWindows()
 
 void MainFrm::ShowOwnedWindows()
 {
+    // While the main window is out of sight (the print preview stands in its place), a resize
+    // brings nothing back: the owned windows return with the main window.
+    if (!isVisible())
+        return;
     // A window manager may have minimised the search windows with the main window before they
     // were hidden; shown minimised they would take the main window down again.
     const auto showRestored = [](QWidget& searchWindow) {

@@ -981,6 +981,9 @@ TEST_F(PrintingTest, TheSearchWindowsThatWereShowingComeBackAboveTheMainWindow)
         InPreview([&](printing::PrinterFrm& preview) {
             EXPECT_FALSE(dialog.isVisible()) << resultsShowing;
             EXPECT_FALSE(results.isVisible()) << resultsShowing;
+            // A new size given to the hidden main window reaches it only as it shows again, before
+            // it is visible: the search windows still come back after it.
+            window->resize(window->width() + 40, window->height());
             In<QAction>(preview, "mnuclose").trigger();
         });
         const std::vector<QObject*> expected = resultsShowing
