@@ -12,6 +12,7 @@
 #include "conjugator/StartupState.h"
 #include "lexicon/VerbLexicon.h"
 #include "platform/Controls.h"
+#include "platform/EventLoop.h"
 #include "platform/Label.h"
 #include "platform/OldFonts.h"
 #include "platform/Text.h"
@@ -322,7 +323,7 @@ void Form2::RunStartup()
 
     platform::WaitOutHold(t0, hold_);
     // A logout during the hold: the main window is never shown; the shut-down closes it.
-    if (platform::ProgramEnding() || platform::ShutDownPending())
+    if (platform::StopRequested())
     {
         StartingUp = false;
         Unload();

@@ -201,7 +201,7 @@ void Form7::RunDrillStartup()
     platform::WaitOutHold(t0, hold_);
     // A logout during the start-up: the card window is never shown; the shut-down that follows
     // saves and ends the program.
-    if (platform::ProgramEnding() || platform::ShutDownPending())
+    if (platform::StopRequested())
     {
         hide();
         startupDone_ = true;

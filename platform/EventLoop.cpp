@@ -134,7 +134,7 @@ void RunPendingShutDown()
 
 void YieldToEventLoop()
 {
-    if (Ending || ShutDownPending())
+    if (StopRequested())
         return;
     NestedLoop nested;
     QCoreApplication::processEvents();
@@ -197,6 +197,11 @@ bool ShutDownPending()
     return static_cast<bool>(PendingShutDown);
 }
 
+bool StopRequested()
+{
+    return Ending || ShutDownPending();
+}
+
 Timer::Timer(QObject* parent) : timer_(parent)
 {
     QObject::connect(&timer_, &QTimer::timeout, [this]() {
@@ -242,7 +247,7 @@ void WaitOutHold(std::chrono::steady_clock::time_point start, std::chrono::milli
         if (waiting != nullptr)
             waiting->quit();
     });
-    while (!ProgramEnding() && !ShutDownPending())
+    while (!StopRequested())
     {
         const std::chrono::milliseconds left = RemainingHold(start, std::chrono::steady_clock::now(), hold);
         if (left <= std::chrono::milliseconds::zero())

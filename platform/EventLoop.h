@@ -51,6 +51,8 @@ void RequestShutDown(std::function<void()> shutDown);
 // and no key, click or wheel turn reaches any window. Code that finds a modal window cancelled
 // goes no further with what it was doing.
 bool ShutDownPending();
+// The program is ending, or a shut-down waits: long work stops at its next step.
+bool StopRequested();
 
 // What is left at `now` of a hold that began at `start`, both read from a monotonic clock, so a
 // start just before midnight (or a change of the wall clock) neither prolongs nor cuts the wait.

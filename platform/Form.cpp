@@ -82,7 +82,7 @@ void Form::ShowModal()
         const NestedLoop nested([this] { LeaveForShutDown(); });
         setWindowModality(Qt::ApplicationModal);
         show();
-        while (loaded_ && !ProgramEnding() && !ShutDownPending())
+        while (loaded_ && !StopRequested())
             loop.exec();
     }
     modalLoop_ = nullptr;
@@ -95,15 +95,8 @@ void Form::ShowModal()
 
 void Form::LeaveForShutDown()
 {
-    // As the close box closes it: through its Cancel button, so that what Cancel undoes is
-    // undone, or else by unloading it.
     if (loaded_)
-    {
-        if (CommandButton* cancel = CancelButtonOf(*this))
-            cancel->click();
-        else
-            Unload();
-    }
+        CloseAsCloseBox();
     if (modalLoop_ != nullptr)
         modalLoop_->quit();
 }
@@ -143,9 +136,15 @@ double Form::HeightTwips() const
 void Form::closeEvent(QCloseEvent* event)
 {
     // The window is never destroyed by closing: closing unloads it, unless its QueryUnload
-    // handler keeps it. A window with a Cancel button is closed by that button, so that the
-    // close box undoes what Cancel undoes.
+    // handler keeps it.
     event->ignore();
+    CloseAsCloseBox();
+}
+
+void Form::CloseAsCloseBox()
+{
+    // A window with a Cancel button is closed by that button, so that the close box (and a
+    // shut-down) undoes what Cancel undoes.
     if (CommandButton* cancel = CancelButtonOf(*this))
         cancel->click();
     else

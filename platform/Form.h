@@ -59,6 +59,7 @@ protected:
 
 private:
     void LeaveForShutDown();
+    void CloseAsCloseBox();
 
     bool loaded_ = false;
     QEventLoop* modalLoop_ = nullptr;

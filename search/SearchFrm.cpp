@@ -493,7 +493,7 @@ bool SearchFrm::ShouldStop(int percent)
     GaugeIt(percent);
     platform::YieldToEventLoop();
     // A signal's shut-down stops the scan here too: it runs once the search has returned.
-    return CancelRequested == -1 || platform::ProgramEnding() || platform::ShutDownPending() || !IsLoaded();
+    return CancelRequested == -1 || platform::StopRequested() || !IsLoaded();
 }
 
 void SearchFrm::EndLongScan()
@@ -542,7 +542,7 @@ void SearchFrm::RunSearch()
         platform::YieldToEventLoop();
         const SearchOutcome outcome = PerformSearch(request, *this);
         // Closing the program during the scan: nothing more is shown.
-        const bool goOn = !platform::ProgramEnding() && !platform::ShutDownPending() && IsLoaded();
+        const bool goOn = !platform::StopRequested() && IsLoaded();
         if (goOn)
         {
             switch (outcome)
@@ -570,7 +570,7 @@ void SearchFrm::RunSearch()
     // The scans used the engine's tables, and a verb chosen meanwhile was drawn while the
     // search ran: the main window's verb is conjugated and drawn once more, with its buttons.
     const bool usedEngine = ConjugatesVerbs(request.Option) || request.Option == DefinitionsOption;
-    if (usedEngine && !platform::ProgramEnding() && !platform::ShutDownPending())
+    if (usedEngine && !platform::StopRequested())
         if (common::ConjugatorWindow* main = common::TheConjugatorWindow())
             main->RedrawCurrentVerb();
 }
