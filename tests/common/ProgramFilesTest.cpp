@@ -12,10 +12,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -184,6 +187,76 @@ TEST_P(ProgramFilesTest, KillsAtAnyMomentOfASaveLeaveAWholeFile)
     }
 
     ExpectACleanSaveLeavesOnlyTheFiles("clean");
+}
+
+// What a writer's save writes: a line that names the two, then bytes enough that a reader could
+// catch a file half-written.
+std::string Version(int writer, int save)
+{
+    std::string version = "writer " + std::to_string(writer) + " save " + std::to_string(save) + "\n";
+    version.append(static_cast<std::size_t>(32 * 1024 + save % 97), static_cast<char>('a' + save % 26));
+    return version;
+}
+
+bool IsWholeVersion(const std::string& bytes)
+{
+    int writer = 0;
+    int save = 0;
+    return std::sscanf(bytes.c_str(), "writer %d save %d\n", &writer, &save) == 2 &&
+           bytes == Version(writer, save);
+}
+
+// Two copies of a program saving one file at the same moment, as when a logout ends both: each
+// save succeeds without breaking the other's, every read finds one whole version, and the file
+// ends as the last save of one of them, with nothing left beside it.
+TEST_P(ProgramFilesTest, TwoSavesAtOnceNeverBreakEachOther)
+{
+    const ScopedSaveCalls road(GetParam());
+    // Each save is held up between naming its file and renaming it, as on a busy machine, so
+    // that the other's start often falls in that moment.
+    common::SaveCalls.Rename = [](const char* from, const char* to) {
+        ::usleep(100);
+        return ::rename(from, to);
+    };
+    constexpr int Saves = 300;
+    ASSERT_TRUE(common::ReplaceFileSafely(target, Version(0, 0)));
+
+    // The writers start together once the gate closes; each exits with its count of failed saves.
+    int gate[2];
+    ASSERT_EQ(::pipe(gate), 0);
+    pid_t writers[2];
+    for (int writer = 1; writer <= 2; ++writer)
+        writers[writer - 1] = childtest::StartChild([&] {
+            ::close(gate[1]);
+            char nothing = 0;
+            if (::read(gate[0], &nothing, 1) != 0)
+                return 255;
+            int failed = 0;
+            for (int save = 1; save <= Saves; ++save)
+                failed += common::ReplaceFileSafely(target, Version(writer, save)) ? 0 : 1;
+            return std::min(failed, 254);
+        });
+    ::close(gate[0]);
+    ::close(gate[1]);
+
+    std::optional<childtest::ChildEnd> ends[2];
+    int brokenReads = 0;
+    std::string firstBroken;
+    while (!ends[0] || !ends[1])
+    {
+        for (int i = 0; i < 2; ++i)
+            if (!ends[i])
+                ends[i] = childtest::EndOfChild(writers[i], false);
+        if (const std::string now = ReadBytes(target); !IsWholeVersion(now) && brokenReads++ == 0)
+            firstBroken = now.substr(0, 40) + " (" + std::to_string(now.size()) + " bytes)";
+    }
+
+    EXPECT_EQ(ends[0]->exitCode, 0) << "failed saves of the first writer";
+    EXPECT_EQ(ends[1]->exitCode, 0) << "failed saves of the second writer";
+    EXPECT_EQ(brokenReads, 0) << "first: " << firstBroken;
+    const std::string last = ReadBytes(target);
+    EXPECT_TRUE(last == Version(1, Saves) || last == Version(2, Saves)) << last.substr(0, 40);
+    EXPECT_EQ(Entries(folder), (std::set<std::string>{"vorlane.ini"}));
 }
 
 // A name of 255 bytes, the usual limit: the temporary file's name must not grow from it.
