@@ -24,6 +24,7 @@
 #include <string>
 
 using common::NewFileResult;
+using filetest::FolderEntries;
 using filetest::ReadBytes;
 using filetest::WriteBytes;
 namespace fs = std::filesystem;
@@ -62,14 +63,6 @@ int KillTheSave(int, unsigned)
 {
     ::raise(SIGKILL);
     return 0;
-}
-
-std::set<std::string> Entries(const fs::path& folder)
-{
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.insert(entry.path().filename().string());
-    return names;
 }
 
 // The user's own files beside the target, named as a temporary file of some program could be.
@@ -116,7 +109,7 @@ protected:
     {
         ASSERT_TRUE(common::ReplaceFileSafely(target, bytes));
         EXPECT_EQ(ReadBytes(target), bytes);
-        EXPECT_EQ(Entries(folder), TargetAndLookAlikes());
+        EXPECT_EQ(FolderEntries(folder), TargetAndLookAlikes());
         ExpectLookAlikesUntouched();
     }
 
@@ -151,7 +144,8 @@ TEST_P(ProgramFilesTest, AKilledSaveLeavesNothingAfterTheNextSave)
         EXPECT_EQ(ReadBytes(target), "old");
         // An unnamed file dies with the save; a named one stays until the next save, which
         // removes it before it makes its own.
-        EXPECT_EQ(Entries(folder).size(), TargetAndLookAlikes().size() + (GetParam() == Road::Named ? 1 : 0))
+        EXPECT_EQ(FolderEntries(folder).size(),
+                  TargetAndLookAlikes().size() + (GetParam() == Road::Named ? 1 : 0))
             << "kill " << kill;
     }
 
@@ -172,18 +166,18 @@ TEST_P(ProgramFilesTest, KillsAtAnyMomentOfASaveLeaveAWholeFile)
     std::uniform_int_distribution<int> delay(0, 4000);
     for (int kill = 1; kill <= 40; ++kill)
     {
-        const pid_t child = ::fork();
-        ASSERT_NE(child, -1);
-        if (child == 0)
+        const pid_t child = childtest::StartChild([&]() -> int {
             for (bool odd = false;; odd = !odd)
                 common::ReplaceFileSafely(target, odd ? first : second);
+        });
+        ASSERT_NE(child, -1);
         ::usleep(static_cast<useconds_t>(delay(random)));
         ::kill(child, SIGKILL);
-        ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+        ASSERT_EQ(childtest::EndOfChild(child)->signal, SIGKILL);
 
         const std::string now = ReadBytes(target);
         ASSERT_TRUE(now == first || now == second) << "kill " << kill << ": " << now.size() << " bytes";
-        ASSERT_LE(Entries(folder).size(), TargetAndLookAlikes().size() + 1) << "kill " << kill;
+        ASSERT_LE(FolderEntries(folder).size(), TargetAndLookAlikes().size() + 1) << "kill " << kill;
     }
 
     ExpectACleanSaveLeavesOnlyTheFiles("clean");
@@ -256,7 +250,7 @@ TEST_P(ProgramFilesTest, TwoSavesAtOnceNeverBreakEachOther)
     EXPECT_EQ(brokenReads, 0) << "first: " << firstBroken;
     const std::string last = ReadBytes(target);
     EXPECT_TRUE(last == Version(1, Saves) || last == Version(2, Saves)) << last.substr(0, 40);
-    EXPECT_EQ(Entries(folder), (std::set<std::string>{"vorlane.ini"}));
+    EXPECT_EQ(FolderEntries(folder), (std::set<std::string>{"vorlane.ini"}));
 }
 
 // A name of 255 bytes, the usual limit: the temporary file's name must not grow from it.
@@ -270,7 +264,7 @@ TEST_P(ProgramFilesTest, ANameAtTheLengthLimitSaves)
     const fs::path kept = folder / (std::string(251, 'k') + ".mrl");
     EXPECT_EQ(common::CreateFileSafely(kept, "kept"), NewFileResult::Created);
     EXPECT_EQ(ReadBytes(kept), "kept");
-    EXPECT_EQ(Entries(folder),
+    EXPECT_EQ(FolderEntries(folder),
               (std::set<std::string>{longest.filename().string(), kept.filename().string()}));
 }
 
@@ -325,7 +319,7 @@ TEST_P(ProgramFilesTest, ASaveIntoAFolderThatCannotBeReadSucceeds)
     ASSERT_EQ(end.exitCode, AllSaved) << "1: rights kept, 2: folder readable, 3: new file, 4: kill, "
                                          "5: replacing, 6: new name";
     EXPECT_EQ(ReadBytes(file), "second");
-    EXPECT_EQ(Entries(dropBox), (std::set<std::string>{"memorel.cfg", "default-kept-1.mrl"}));
+    EXPECT_EQ(FolderEntries(dropBox), (std::set<std::string>{"memorel.cfg", "default-kept-1.mrl"}));
 }
 
 // The new file must keep the old one's permissions: when that fails, so does the save, and the
@@ -343,7 +337,7 @@ TEST_P(ProgramFilesTest, AFailedPermissionCopyFailsTheSave)
     EXPECT_EQ(ReadBytes(target), "private");
     EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(common::CreateFileSafely(folder / "copy", "x", fs::perms::owner_read), NewFileResult::Failed);
-    EXPECT_EQ(Entries(folder), (std::set<std::string>{"vorlane.ini"}));
+    EXPECT_EQ(FolderEntries(folder), (std::set<std::string>{"vorlane.ini"}));
 }
 
 // A new file takes only a free name, with the permissions asked for; anything that has the
@@ -373,6 +367,6 @@ TEST_P(ProgramFilesTest, ANewFileNeverReplacesWhatHasItsName)
     EXPECT_EQ(common::CreateFileSafely(intruder, "ours", fs::perms::owner_read | fs::perms::owner_write),
               NewFileResult::NameTaken);
     EXPECT_EQ(ReadBytes(intruder), "theirs");
-    EXPECT_EQ(Entries(folder),
+    EXPECT_EQ(FolderEntries(folder),
               (std::set<std::string>{"default-kept-1.mrl", "default-kept-2.mrl", "link.mrl"}));
 }
