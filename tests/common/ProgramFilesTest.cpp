@@ -1,7 +1,8 @@
-// The safe save both programs use: kills at any moment of a save, the user's files beside the
-// target, long names, a folder that cannot be listed, a failed permission copy, and new files
-// that must not replace what took their name. Each case runs on both roads a save can take: an
-// unnamed temporary file, and a named one where the file system offers no unnamed files.
+// The safe save both programs use: kills at any moment of a save, two saves at once, the user's
+// files beside the target, long names, a folder that cannot be listed, a failed permission copy,
+// and new files that must not replace what took their name. Each case runs on both roads a save
+// can take: an unnamed temporary file, and a named one where the file system offers no unnamed
+// files.
 #include "common/ProgramFiles.h"
 
 #include "support/ChildProcess.h"
