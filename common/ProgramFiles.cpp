@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <string>
 #include <system_error>
+#include <utility>
 
 namespace common
 {
@@ -25,10 +27,12 @@ constexpr int MostLinksFollowed = 40;
 // Every save first removes what earlier saves of the same target left in them, so those names
 // never pile up, and finding them needs no listing of the folder (which a folder of mode 0300
 // refuses). They are short whatever the target's name, which may be near the length limit.
-// Two saves of one file at the very same moment (two copies of a program closing together) are
-// not provided for: one may remove the other's temporary name, so that the other save fails, or
-// on the named road renames a file the first has not finished.
-constexpr int TemporaryNameSlots = 4;
+// Several copies of a program may save one file at the same moment (a logout ends them all
+// together): a save holds an exclusive lock on its temporary file from before the file has a
+// name until it has been renamed, and the removal takes only files that nobody holds locked, so
+// each save finds its own file under its own name and the others take the next free names.
+// There are names for eight saves at once; one more fails and leaves the file to the others.
+constexpr int TemporaryNameSlots = 8;
 
 bool WriteAll(int fd, std::string_view bytes)
 {
@@ -67,7 +71,7 @@ std::filesystem::path FolderOf(const std::filesystem::path& file)
 }
 
 // ".~" and 16 hexadecimal digits of the target's name (FNV-1a), then the slot: a hidden name
-// that no file of the user's has by chance, such as "vorlane.ini.tmp" or "vorlane.ini.backup.tmp".
+// that never matches a file of the user's such as "vorlane.ini.tmp" or "vorlane.ini.backup.tmp".
 std::filesystem::path TemporaryName(const std::filesystem::path& target, int slot)
 {
     const std::string name = target.filename().native();
@@ -80,8 +84,34 @@ std::filesystem::path TemporaryName(const std::filesystem::path& target, int slo
     return FolderOf(target) / temporary;
 }
 
+// Whether the name, not followed, is the open file: the same inode on the same device.
+bool NameIsFile(const std::filesystem::path& name, int fd)
+{
+    struct stat named
+    {
+    };
+    struct stat open
+    {
+    };
+    return ::lstat(name.c_str(), &named) == 0 && ::fstat(fd, &open) == 0 && S_ISREG(open.st_mode) &&
+           named.st_dev == open.st_dev && named.st_ino == open.st_ino;
+}
+
+// Marks a temporary file as a live save's until its last descriptor closes, waiting while
+// another save holds it to check whether it is a leftover. A file system that keeps no locks
+// leaves it unmarked; the save goes on, and RemoveLeftovers never takes an unlocked file there.
+void LockAsLive(int fd)
+{
+    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR)
+    {
+    }
+}
+
 // What earlier saves of the target left behind when they were killed between naming their
-// temporary file and renaming it. Only regular files: the saves make nothing else.
+// temporary file and renaming it: regular files (the saves make nothing else) under the names
+// that no live save holds locked. The name is removed only while it is still the file that was
+// locked, since a live save may have renamed it, and another made a new one, meanwhile. One that
+// cannot be opened to be locked (copied permissions without read) is left, its name taken.
 void RemoveLeftovers(const std::filesystem::path& target)
 {
     for (int slot = 0; slot < TemporaryNameSlots; ++slot)
@@ -90,9 +120,54 @@ void RemoveLeftovers(const std::filesystem::path& target)
         struct stat facts
         {
         };
-        if (::lstat(name.c_str(), &facts) == 0 && S_ISREG(facts.st_mode))
+        if (::lstat(name.c_str(), &facts) != 0 || !S_ISREG(facts.st_mode))
+            continue;
+        const int fd = ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && NameIsFile(name, fd))
             ::unlink(name.c_str());
+        ::close(fd);
     }
+}
+
+// A save's temporary file under its name, held locked for as long as this object lives, through
+// a descriptor of its own so that the one written can be closed, and its close checked, before
+// the rename. The name is removed when the object goes, while the lock is still held, unless the
+// save has moved the file away from it: the name may then be another save's.
+class TemporaryFile
+{
+public:
+    TemporaryFile(int lock, std::filesystem::path name) : lock_(lock), name_(std::move(name)) {}
+    TemporaryFile(TemporaryFile&& other) noexcept
+        : lock_(std::exchange(other.lock_, -1)), name_(std::exchange(other.name_, {}))
+    {
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(TemporaryFile&&) = delete;
+    ~TemporaryFile()
+    {
+        if (!name_.empty())
+            ::unlink(name_.c_str());
+        if (lock_ >= 0)
+            ::close(lock_);
+    }
+
+    const std::filesystem::path& Name() const { return name_; }
+    void Name(std::filesystem::path name) { name_ = std::move(name); }
+    // The file has been renamed: the temporary name is no longer this save's.
+    void Moved() { name_.clear(); }
+
+private:
+    int lock_;
+    std::filesystem::path name_;
+};
+
+// A second descriptor of the same open file, which shares its lock; -1 when none can be made.
+int KeepLock(int fd)
+{
+    return ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
 }
 
 int RealChangeMode(int fd, unsigned mode)
@@ -113,65 +188,76 @@ bool FillFile(int fd, std::string_view bytes, std::optional<mode_t> mode)
     return WriteAll(fd, bytes) && ::fsync(fd) == 0;
 }
 
-// Gives a written unnamed file the first free temporary name. Nothing when every name is taken
+// Gives a written unnamed file the first free temporary name. False when every name is taken
 // or the file system cannot link it (no /proc).
-std::optional<std::filesystem::path> NameUnnamedFile(int fd, const std::filesystem::path& target)
+bool NameUnnamedFile(int fd, const std::filesystem::path& target, TemporaryFile& file)
 {
     const std::string self = "/proc/self/fd/" + std::to_string(fd);
     for (int slot = 0; slot < TemporaryNameSlots; ++slot)
     {
         std::filesystem::path name = TemporaryName(target, slot);
         if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
-            return name;
+        {
+            file.Name(std::move(name));
+            return true;
+        }
         if (errno != EEXIST)
-            return std::nullopt;
+            return false;
     }
-    return std::nullopt;
+    return false;
 }
 
 // The first free temporary name, created exclusively so that nothing already there (the user's
-// file, a link, a pipe) is ever opened; -1 when none can be made.
+// file, a link, a pipe) is ever opened, and locked; -1 when none can be made. Until the lock is
+// taken another save may take the new file for a leftover and remove it, and yet another may
+// make a file by that name: the name is then no longer this save's, and the next one is tried.
 int CreateNamedFile(const std::filesystem::path& target, std::filesystem::path& made)
 {
     for (int slot = 0; slot < TemporaryNameSlots; ++slot)
     {
         const std::filesystem::path name = TemporaryName(target, slot);
         const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-        if (fd >= 0)
+        if (fd < 0 && errno != EEXIST)
+            return -1;
+        if (fd < 0)
+            continue;
+        LockAsLive(fd);
+        if (NameIsFile(name, fd))
         {
             made = name;
             return fd;
         }
-        if (errno != EEXIST)
-            return -1;
+        ::close(fd);
     }
     return -1;
 }
 
-// The new file, whole and synced, beside the target under a temporary name; nothing, and nothing
-// left behind, on any failure. Written unnamed where the file system offers that, so that only
-// a kill between the naming and the caller's rename leaves the name behind.
-std::optional<std::filesystem::path> WriteTemporaryFile(const std::filesystem::path& target,
-                                                        std::string_view bytes, std::optional<mode_t> mode)
+// The new file, whole and synced, beside the target under a temporary name and locked; nothing,
+// and nothing left behind, on any failure. Written unnamed where the file system offers that,
+// so that only a kill between the naming and the caller's rename leaves the name behind.
+std::optional<TemporaryFile> WriteTemporaryFile(const std::filesystem::path& target, std::string_view bytes,
+                                                std::optional<mode_t> mode)
 {
     RemoveLeftovers(target);
 
     const std::filesystem::path folder = FolderOf(target);
     if (const int fd = SaveCalls.OpenUnnamedFile(folder.c_str()); fd >= 0)
     {
-        if (!FillFile(fd, bytes, mode))
+        // Locked before it has a name, so that no other save ever finds it unlocked.
+        LockAsLive(fd);
+        const int lock = KeepLock(fd);
+        if (lock < 0)
         {
             ::close(fd);
             return std::nullopt;
         }
-        std::optional<std::filesystem::path> name = NameUnnamedFile(fd, target);
-        if (::close(fd) != 0 && name)
-        {
-            ::unlink(name->c_str());
+        TemporaryFile file(lock, {});
+        const bool filled = FillFile(fd, bytes, mode);
+        const bool named = filled && NameUnnamedFile(fd, target, file);
+        if (::close(fd) == 0 && named)
+            return file;
+        if (!filled || named)
             return std::nullopt;
-        }
-        if (name)
-            return name;
         // Written but not linkable: written again below under a name.
     }
 
@@ -179,13 +265,18 @@ std::optional<std::filesystem::path> WriteTemporaryFile(const std::filesystem::p
     const int fd = CreateNamedFile(target, name);
     if (fd < 0)
         return std::nullopt;
-    const bool filled = FillFile(fd, bytes, mode);
-    if (::close(fd) != 0 || !filled)
+    const int lock = KeepLock(fd);
+    if (lock < 0)
     {
         ::unlink(name.c_str());
+        ::close(fd);
         return std::nullopt;
     }
-    return name;
+    TemporaryFile file(lock, name);
+    const bool filled = FillFile(fd, bytes, mode);
+    if (::close(fd) != 0 || !filled)
+        return std::nullopt;
+    return file;
 }
 
 // A file the user made read-only: no write permission left for anyone, or none for us. The mode
@@ -213,21 +304,19 @@ bool SyncFolderOf(const std::filesystem::path& file)
 }
 
 // Moves the temporary file to the new file's name unless something has that name: RENAME_NOREPLACE,
-// or where the file system refuses that flag, a hard link and the removal of the temporary name.
-NewFileResult ClaimName(const std::filesystem::path& temporary, const std::filesystem::path& path)
+// or where the file system refuses that flag, a hard link, whose temporary name then goes with
+// the temporary file.
+NewFileResult ClaimName(TemporaryFile& temporary, const std::filesystem::path& path)
 {
-    int result = ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE);
-    if (result != 0 && (errno == EINVAL || errno == ENOSYS))
+    const char* name = temporary.Name().c_str();
+    if (::renameat2(AT_FDCWD, name, AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0)
     {
-        result = ::link(temporary.c_str(), path.c_str());
-        if (result == 0)
-            ::unlink(temporary.c_str());
-    }
-    if (result == 0)
+        temporary.Moved();
         return NewFileResult::Created;
-    const bool taken = errno == EEXIST;
-    ::unlink(temporary.c_str());
-    return taken ? NewFileResult::NameTaken : NewFileResult::Failed;
+    }
+    if ((errno == EINVAL || errno == ENOSYS) && ::link(name, path.c_str()) == 0)
+        return NewFileResult::Created;
+    return errno == EEXIST ? NewFileResult::NameTaken : NewFileResult::Failed;
 }
 
 } // namespace
@@ -315,14 +404,11 @@ bool ReplaceFileSafely(const std::filesystem::path& path, std::string_view bytes
     else if (errno != ENOENT)
         return false;
 
-    const std::optional<std::filesystem::path> temporary = WriteTemporaryFile(*target, bytes, oldMode);
-    if (!temporary)
+    std::optional<TemporaryFile> temporary = WriteTemporaryFile(*target, bytes, oldMode);
+    if (!temporary || SaveCalls.Rename(temporary->Name().c_str(), target->c_str()) != 0)
         return false;
-    if (::rename(temporary->c_str(), target->c_str()) != 0)
-    {
-        ::unlink(temporary->c_str());
-        return false;
-    }
+    temporary->Moved();
+    temporary.reset();
     return SyncFolderOf(*target);
 }
 
@@ -340,15 +426,16 @@ NewFileResult CreateFileSafely(const std::filesystem::path& path, std::string_vi
     std::optional<mode_t> mode;
     if (permissions)
         mode = static_cast<mode_t>(*permissions & std::filesystem::perms::mask);
-    const std::optional<std::filesystem::path> temporary = WriteTemporaryFile(path, bytes, mode);
+    std::optional<TemporaryFile> temporary = WriteTemporaryFile(path, bytes, mode);
     if (!temporary)
         return NewFileResult::Failed;
     const NewFileResult claimed = ClaimName(*temporary, path);
+    temporary.reset();
     if (claimed != NewFileResult::Created)
         return claimed;
     return SyncFolderOf(path) ? NewFileResult::Created : NewFileResult::Failed;
 }
 
-SaveFileCalls SaveCalls{RealChangeMode, RealOpenUnnamedFile};
+SaveFileCalls SaveCalls{RealChangeMode, RealOpenUnnamedFile, ::rename};
 
 } // namespace common

@@ -27,16 +27,18 @@ std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, st
 // it, so the old file stays whole until the new one is. The temporary file is written unnamed
 // where the file system offers that (a kill while it is written leaves nothing), else under a
 // temporary name of the program's own; only the moment between naming and renaming can leave
-// such a name behind, and the next save of the same file removes it. The temporary names are
-// short, so a file whose name is near the file system's limit saves too, and no other file is
-// ever touched. Every write, the permission copy, the sync and the close are checked, and on any
-// failure the temporary file is removed. The new file keeps the old one's permissions. A
-// symbolic link keeps pointing at its target, which gets the new contents. A file the user made
-// read-only, or anything that is not a regular file, is left as it is: that is a failed save, as
-// is a chain of links that loops. After the rename the folder is synced too, so that the new
-// file is the one a power cut leaves; a folder that cannot be synced (one this process may not
-// read, or a file system without folder syncs) does not fail a save that replaced the file, a
-// sync that reports an I/O error does. The folder must exist.
+// such a name behind, and the next save of the same file removes it. Saves of the same file at
+// the same moment (copies of a program closing together) each rename only their own whole file,
+// so the file is always one of them whole. The temporary names are short, so a file whose name
+// is near the file system's limit saves too, and no other file is ever touched. Every write, the
+// permission copy, the sync and the close are checked, and on any failure the temporary file is
+// removed. The new file keeps the old one's permissions. A symbolic link keeps pointing at its
+// target, which gets the new contents. A file the user made read-only, or anything that is not a
+// regular file, is left as it is: that is a failed save, as is a chain of links that loops. After
+// the rename the folder is synced too, so that the new file is the one a power cut leaves; a
+// folder that cannot be synced (one this process may not read, or a file system without folder
+// syncs) does not fail a save that replaced the file, a sync that reports an I/O error does. The
+// folder must exist.
 bool ReplaceFileSafely(const std::filesystem::path& path, std::string_view bytes);
 
 enum class NewFileResult
@@ -62,6 +64,8 @@ struct SaveFileCalls
     // Opens an unnamed file in the folder for writing (O_TMPFILE); -1 where the file system has
     // none, and the save then writes under a temporary name.
     int (*OpenUnnamedFile)(const char* folder);
+    // Moves the written temporary file over the old one (rename).
+    int (*Rename)(const char* from, const char* to);
 };
 extern SaveFileCalls SaveCalls;
 

@@ -1,7 +1,8 @@
-// The safe save both programs use: kills at any moment of a save, the user's files beside the
-// target, long names, a folder that cannot be listed, a failed permission copy, and new files
-// that must not replace what took their name. Each case runs on both roads a save can take: an
-// unnamed temporary file, and a named one where the file system offers no unnamed files.
+// The safe save both programs use: kills at any moment of a save, two saves at once, the user's
+// files beside the target, long names, a folder that cannot be listed, a failed permission copy,
+// and new files that must not replace what took their name. Each case runs on both roads a save
+// can take: an unnamed temporary file, and a named one where the file system offers no unnamed
+// files.
 #include "common/ProgramFiles.h"
 
 #include "support/ChildProcess.h"
@@ -12,15 +13,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
 
 using common::NewFileResult;
+using filetest::FolderEntries;
 using filetest::ReadBytes;
 using filetest::WriteBytes;
 namespace fs = std::filesystem;
@@ -59,14 +64,6 @@ int KillTheSave(int, unsigned)
 {
     ::raise(SIGKILL);
     return 0;
-}
-
-std::set<std::string> Entries(const fs::path& folder)
-{
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.insert(entry.path().filename().string());
-    return names;
 }
 
 // The user's own files beside the target, named as a temporary file of some program could be.
@@ -113,7 +110,7 @@ protected:
     {
         ASSERT_TRUE(common::ReplaceFileSafely(target, bytes));
         EXPECT_EQ(ReadBytes(target), bytes);
-        EXPECT_EQ(Entries(folder), TargetAndLookAlikes());
+        EXPECT_EQ(FolderEntries(folder), TargetAndLookAlikes());
         ExpectLookAlikesUntouched();
     }
 
@@ -148,7 +145,8 @@ TEST_P(ProgramFilesTest, AKilledSaveLeavesNothingAfterTheNextSave)
         EXPECT_EQ(ReadBytes(target), "old");
         // An unnamed file dies with the save; a named one stays until the next save, which
         // removes it before it makes its own.
-        EXPECT_EQ(Entries(folder).size(), TargetAndLookAlikes().size() + (GetParam() == Road::Named ? 1 : 0))
+        EXPECT_EQ(FolderEntries(folder).size(),
+                  TargetAndLookAlikes().size() + (GetParam() == Road::Named ? 1 : 0))
             << "kill " << kill;
     }
 
@@ -169,21 +167,91 @@ TEST_P(ProgramFilesTest, KillsAtAnyMomentOfASaveLeaveAWholeFile)
     std::uniform_int_distribution<int> delay(0, 4000);
     for (int kill = 1; kill <= 40; ++kill)
     {
-        const pid_t child = ::fork();
-        ASSERT_NE(child, -1);
-        if (child == 0)
+        const pid_t child = childtest::StartChild([&]() -> int {
             for (bool odd = false;; odd = !odd)
                 common::ReplaceFileSafely(target, odd ? first : second);
+        });
+        ASSERT_NE(child, -1);
         ::usleep(static_cast<useconds_t>(delay(random)));
         ::kill(child, SIGKILL);
-        ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+        ASSERT_EQ(childtest::EndOfChild(child)->signal, SIGKILL);
 
         const std::string now = ReadBytes(target);
         ASSERT_TRUE(now == first || now == second) << "kill " << kill << ": " << now.size() << " bytes";
-        ASSERT_LE(Entries(folder).size(), TargetAndLookAlikes().size() + 1) << "kill " << kill;
+        ASSERT_LE(FolderEntries(folder).size(), TargetAndLookAlikes().size() + 1) << "kill " << kill;
     }
 
     ExpectACleanSaveLeavesOnlyTheFiles("clean");
+}
+
+// What a writer's save writes: a line that names the two, then bytes enough that a reader could
+// catch a file half-written.
+std::string Version(int writer, int save)
+{
+    std::string version = "writer " + std::to_string(writer) + " save " + std::to_string(save) + "\n";
+    version.append(static_cast<std::size_t>(32 * 1024 + save % 97), static_cast<char>('a' + save % 26));
+    return version;
+}
+
+bool IsWholeVersion(const std::string& bytes)
+{
+    int writer = 0;
+    int save = 0;
+    return std::sscanf(bytes.c_str(), "writer %d save %d\n", &writer, &save) == 2 &&
+           bytes == Version(writer, save);
+}
+
+// Two copies of a program saving one file at the same moment, as when a logout ends both: each
+// save succeeds without breaking the other's, every read finds one whole version, and the file
+// ends as the last save of one of them, with nothing left beside it.
+TEST_P(ProgramFilesTest, TwoSavesAtOnceNeverBreakEachOther)
+{
+    const ScopedSaveCalls road(GetParam());
+    // Each save is held up between naming its file and renaming it, as on a busy machine, so
+    // that the other's start often falls in that moment.
+    common::SaveCalls.Rename = [](const char* from, const char* to) {
+        ::usleep(100);
+        return ::rename(from, to);
+    };
+    constexpr int Saves = 300;
+    ASSERT_TRUE(common::ReplaceFileSafely(target, Version(0, 0)));
+
+    // The writers start together once the gate closes; each exits with its count of failed saves.
+    int gate[2];
+    ASSERT_EQ(::pipe(gate), 0);
+    pid_t writers[2];
+    for (int writer = 1; writer <= 2; ++writer)
+        writers[writer - 1] = childtest::StartChild([&] {
+            ::close(gate[1]);
+            char nothing = 0;
+            if (::read(gate[0], &nothing, 1) != 0)
+                return 255;
+            int failed = 0;
+            for (int save = 1; save <= Saves; ++save)
+                failed += common::ReplaceFileSafely(target, Version(writer, save)) ? 0 : 1;
+            return std::min(failed, 254);
+        });
+    ::close(gate[0]);
+    ::close(gate[1]);
+
+    std::optional<childtest::ChildEnd> ends[2];
+    int brokenReads = 0;
+    std::string firstBroken;
+    while (!ends[0] || !ends[1])
+    {
+        for (int i = 0; i < 2; ++i)
+            if (!ends[i])
+                ends[i] = childtest::EndOfChild(writers[i], false);
+        if (const std::string now = ReadBytes(target); !IsWholeVersion(now) && brokenReads++ == 0)
+            firstBroken = now.substr(0, 40) + " (" + std::to_string(now.size()) + " bytes)";
+    }
+
+    EXPECT_EQ(ends[0]->exitCode, 0) << "failed saves of the first writer";
+    EXPECT_EQ(ends[1]->exitCode, 0) << "failed saves of the second writer";
+    EXPECT_EQ(brokenReads, 0) << "first: " << firstBroken;
+    const std::string last = ReadBytes(target);
+    EXPECT_TRUE(last == Version(1, Saves) || last == Version(2, Saves)) << last.substr(0, 40);
+    EXPECT_EQ(FolderEntries(folder), (std::set<std::string>{"vorlane.ini"}));
 }
 
 // A name of 255 bytes, the usual limit: the temporary file's name must not grow from it.
@@ -197,7 +265,7 @@ TEST_P(ProgramFilesTest, ANameAtTheLengthLimitSaves)
     const fs::path kept = folder / (std::string(251, 'k') + ".mrl");
     EXPECT_EQ(common::CreateFileSafely(kept, "kept"), NewFileResult::Created);
     EXPECT_EQ(ReadBytes(kept), "kept");
-    EXPECT_EQ(Entries(folder),
+    EXPECT_EQ(FolderEntries(folder),
               (std::set<std::string>{longest.filename().string(), kept.filename().string()}));
 }
 
@@ -252,7 +320,7 @@ TEST_P(ProgramFilesTest, ASaveIntoAFolderThatCannotBeReadSucceeds)
     ASSERT_EQ(end.exitCode, AllSaved) << "1: rights kept, 2: folder readable, 3: new file, 4: kill, "
                                          "5: replacing, 6: new name";
     EXPECT_EQ(ReadBytes(file), "second");
-    EXPECT_EQ(Entries(dropBox), (std::set<std::string>{"memorel.cfg", "default-kept-1.mrl"}));
+    EXPECT_EQ(FolderEntries(dropBox), (std::set<std::string>{"memorel.cfg", "default-kept-1.mrl"}));
 }
 
 // The new file must keep the old one's permissions: when that fails, so does the save, and the
@@ -270,7 +338,7 @@ TEST_P(ProgramFilesTest, AFailedPermissionCopyFailsTheSave)
     EXPECT_EQ(ReadBytes(target), "private");
     EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(common::CreateFileSafely(folder / "copy", "x", fs::perms::owner_read), NewFileResult::Failed);
-    EXPECT_EQ(Entries(folder), (std::set<std::string>{"vorlane.ini"}));
+    EXPECT_EQ(FolderEntries(folder), (std::set<std::string>{"vorlane.ini"}));
 }
 
 // A new file takes only a free name, with the permissions asked for; anything that has the
@@ -300,6 +368,6 @@ TEST_P(ProgramFilesTest, ANewFileNeverReplacesWhatHasItsName)
     EXPECT_EQ(common::CreateFileSafely(intruder, "ours", fs::perms::owner_read | fs::perms::owner_write),
               NewFileResult::NameTaken);
     EXPECT_EQ(ReadBytes(intruder), "theirs");
-    EXPECT_EQ(Entries(folder),
+    EXPECT_EQ(FolderEntries(folder),
               (std::set<std::string>{"default-kept-1.mrl", "default-kept-2.mrl", "link.mrl"}));
 }

@@ -4,13 +4,13 @@
 
 #include "conjugation/EngineState.h"
 #include "search/ResultColours.h"
+#include "support/ChildProcess.h"
+#include "support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
-#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -21,7 +21,6 @@
 #include <functional>
 #include <iterator>
 #include <locale>
-#include <sstream>
 #include <string>
 
 using namespace conjugator;
@@ -137,18 +136,9 @@ protected:
         SetDefaultPreferences(ScreenWidth, ScreenHeight);
     }
 
-    void WriteFile(const std::string& text)
-    {
-        std::ofstream(folder_ / "vorlane.ini", std::ios::binary) << text;
-    }
+    void WriteFile(const std::string& text) { filetest::WriteBytes(folder_ / "vorlane.ini", text); }
 
-    std::string ReadFile()
-    {
-        std::ifstream in(folder_ / "vorlane.ini", std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string ReadFile() { return filetest::ReadBytes(folder_ / "vorlane.ini"); }
 
     fs::path folder_;
 };
@@ -483,12 +473,8 @@ TEST_F(PreferencesTest, SaveLeavesFilesNamedLikeItsTemporaryFileAlone)
     ASSERT_TRUE(SavePreferences(folder_, Title));
     EXPECT_EQ(ReadFile(), SavedFile);
 
-    auto contents = [](const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    };
-    EXPECT_EQ(contents(userFile), "mine");
-    EXPECT_EQ(contents(victim), "keep");
+    EXPECT_EQ(filetest::ReadBytes(userFile), "mine");
+    EXPECT_EQ(filetest::ReadBytes(victim), "keep");
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 4)
         << "a temporary file was left behind";
@@ -608,23 +594,15 @@ TEST_F(PreferencesTest, FolderSkipsAnExecutableFolderWithoutWriteAccess)
         KeptRootsRights,
         FolderStillWritable,
     };
-    const pid_t child = ::fork();
-    ASSERT_NE(child, -1);
-    if (child == 0)
-    {
-        constexpr uid_t nobody = 65534;
-        if (::geteuid() == 0 &&
-            (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0))
-            ::_exit(KeptRootsRights);
+    const childtest::ChildEnd end = childtest::RunInChild([&] {
+        if (!childtest::DropToNobody())
+            return KeptRootsRights;
         if (::access(locked.c_str(), W_OK) == 0)
-            ::_exit(FolderStillWritable);
-        ::_exit(PreferencesFolder(locked) != locked ? SkippedTheFolder : ChoseTheFolder);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
+            return FolderStillWritable;
+        return PreferencesFolder(locked) != locked ? SkippedTheFolder : ChoseTheFolder;
+    });
     fs::permissions(locked, fs::perms::owner_all);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), SkippedTheFolder)
+    EXPECT_EQ(end.exitCode, SkippedTheFolder)
         << "1: the folder was chosen, 2: root's rights stayed, 3: the folder was writable";
 
     // A path below a regular file is no folder at all.

@@ -2,6 +2,8 @@
 // read, the safe save and the data folder.
 #include "drill/DrillFiles.h"
 
+#include "support/FileBytes.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -11,9 +13,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 using namespace drill;
+using filetest::ReadBytes;
 namespace fs = std::filesystem;
 
 namespace
@@ -34,14 +36,6 @@ std::vector<std::u16string> Texts(const std::vector<DelimitedItem>& items)
     for (const DelimitedItem& item : items)
         texts.push_back(item.Text);
     return texts;
-}
-
-std::string ReadBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
 }
 
 class TemporaryFolder : public ::testing::Test

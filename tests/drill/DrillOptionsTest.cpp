@@ -4,6 +4,7 @@
 
 #include "drill/CardSetFile.h"
 #include "drill/DrillFiles.h"
+#include "support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +12,10 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 using namespace drill;
+using filetest::ReadBytes;
+using filetest::WriteBytes;
 
 namespace
 {
@@ -63,19 +64,6 @@ void Store(const Options& o)
     QueryIncorrectAnswers = o.Query;
     ShowAllCards = o.ShowAll;
     CardsPerSession = o.PerSession;
-}
-
-std::string ReadBytes(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteBytes(const std::filesystem::path& path, std::string_view bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
 }
 
 // The options of a first start, with DataFolder at /data.

@@ -121,7 +121,7 @@ TEST_F(CardSetEditorTest, SavingShowsTheOptionsFirstWritesTheSetAndRestartsTheDr
     EXPECT_FALSE(drill::GroupModified);
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Memorel [finir.mrl]"));
 
-    const std::string text = ReadFile(saved);
+    const std::string text = ReadBytes(saved);
     const std::string header = "\r\n#FALSE#\r\n#TRUE#\r\n#FALSE#\r\n1\r\n2\r\n4\r\n5\r\n" +
                                std::to_string(FindVerb(u"finir")) + "\r\n";
     EXPECT_EQ(text.substr(0, header.size()), header);
@@ -157,8 +157,8 @@ TEST_F(CardSetEditorTest, SaveProposesTheSetsOwnNameInItsFolderAndCancelKeepsThe
 TEST_F(CardSetEditorTest, LoadingASetShowsItAndCancelStillRestartsTheDrillOnIt)
 {
     const std::filesystem::path other = TestFolder() / "venir.mrl";
-    WriteFile(other, "\r\n#FALSE#\r\n#TRUE#\r\n#FALSE#\r\n1\r\n1\r\n2\r\n" +
-                         std::to_string(FindVerb(u"venir")) + "\r\n");
+    WriteBytes(other, "\r\n#FALSE#\r\n#TRUE#\r\n#FALSE#\r\n1\r\n1\r\n2\r\n" +
+                          std::to_string(FindVerb(u"venir")) + "\r\n");
     platform::script::NextFileAnswer(PathText(other));
     Command(*editor, "mnuload").trigger();
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Memorel [venir.mrl]"));
@@ -263,8 +263,8 @@ TEST_F(CardSetEditorTest, CloseWithYesShowsTheOptionsFirstInAFreshEditorSession)
 TEST_F(CardSetEditorTest, ASetLoadedInAnEarlierOpeningDoesNotRestartTheDrillAgain)
 {
     const std::filesystem::path other = TestFolder() / "venir.mrl";
-    WriteFile(other, "\r\n#FALSE#\r\n#TRUE#\r\n#FALSE#\r\n1\r\n1\r\n1\r\n" +
-                         std::to_string(FindVerb(u"venir")) + "\r\n");
+    WriteBytes(other, "\r\n#FALSE#\r\n#TRUE#\r\n#FALSE#\r\n1\r\n1\r\n1\r\n" +
+                          std::to_string(FindVerb(u"venir")) + "\r\n");
     platform::script::NextFileAnswer(PathText(other));
     Command(*editor, "mnuload").trigger();
     editor->close();
@@ -324,11 +324,11 @@ TEST_F(CardSetEditorTest, SavingANewSetSavesTheSetItReplacesFirst)
         SaveGroupInto(*editor, byClose, mine);
 
         EXPECT_EQ(editor->IsLoaded(), !byClose);
-        const std::string replaced = ReadFile(TestFolder() / "small.mrl");
+        const std::string replaced = ReadBytes(TestFolder() / "small.mrl");
         EXPECT_EQ(replaced.substr(0, replaced.find("1,1,0")),
                   "\r\n#FALSE#\r\n#TRUE#\r\n#FALSE#\r\n1\r\n1\r\n1\r\n" + parler + "\r\n")
             << "the replaced set, with the answer's statistics";
-        EXPECT_NE(ReadFile(mine).find("\r\n" + aimer + "\r\n"), std::string::npos);
+        EXPECT_NE(ReadBytes(mine).find("\r\n" + aimer + "\r\n"), std::string::npos);
         EXPECT_EQ(drill::CardSet.CardSetTitle, u"mine.mrl");
         EXPECT_TRUE(platform::script::Messages().empty() ||
                     platform::script::Messages().back().text == u"Do You Want To Save Changes?");
@@ -344,7 +344,7 @@ TEST_F(CardSetEditorTest, ANewSetReplacesNothingWhenTheSetItReplacesCannotBeSave
     {
         SCOPED_TRACE(byClose ? "Close, Yes" : "Save");
         AnswerThenStartANewGroup(window, editor);
-        WriteFile(small, "the old small set");
+        WriteBytes(small, "the old small set");
         ASSERT_EQ(::chmod(small.c_str(), 0444), 0);
         // The data folder lies inside a file, so the set cannot go to "default.mrl" either.
         drill::DataFolder = small / "inside";
@@ -361,7 +361,7 @@ TEST_F(CardSetEditorTest, ANewSetReplacesNothingWhenTheSetItReplacesCannotBeSave
                       u"Memorel could not save the card set small.mrl", 0),
                   0u);
         EXPECT_FALSE(std::filesystem::exists(mine));
-        EXPECT_EQ(ReadFile(small), "the old small set");
+        EXPECT_EQ(ReadBytes(small), "the old small set");
         EXPECT_EQ(drill::CardSet.CardSetTitle, u"small.mrl");
         EXPECT_EQ(drill::CardSet.GroupVerbCount, 1);
         EXPECT_EQ(drill::CardSet.GroupVerbs[1], FindVerb(u"parler"));
@@ -375,7 +375,7 @@ TEST_F(CardSetEditorTest, ASaveThatCannotGoWhereChosenSaysWhereItWent)
 {
     const std::filesystem::path defaultFile = TestFolder() / "default.mrl";
     const std::filesystem::path locked = TestFolder() / "locked.mrl";
-    WriteFile(locked, "read-only set");
+    WriteBytes(locked, "read-only set");
     ASSERT_EQ(::chmod(locked.c_str(), 0444), 0);
     std::filesystem::create_directory(TestFolder() / "folder.mrl");
     const std::string aimer = std::to_string(FindVerb(u"aimer"));
@@ -403,13 +403,13 @@ TEST_F(CardSetEditorTest, ASaveThatCannotGoWhereChosenSaysWhereItWent)
                                                             PathText(defaultFile) + u" instead.");
         EXPECT_EQ(editor->windowTitle(), QStringLiteral("Memorel [default.mrl]"));
         EXPECT_EQ(drill::CardSet.CardSetPath, PathText(defaultFile));
-        EXPECT_NE(ReadFile(defaultFile).find("\r\n" + aimer + "\r\n"), std::string::npos);
+        EXPECT_NE(ReadBytes(defaultFile).find("\r\n" + aimer + "\r\n"), std::string::npos);
         ASSERT_TRUE(drill::WriteOptions());
-        const std::string options = ReadFile(TestFolder() / "memorel.cfg");
+        const std::string options = ReadBytes(TestFolder() / "memorel.cfg");
         EXPECT_EQ(options.substr(0, options.find("\r\n")), "\"" + defaultFile.string() + "\"");
         EXPECT_FALSE(drill::GroupModified);
     }
-    EXPECT_EQ(ReadFile(locked), "read-only set");
+    EXPECT_EQ(ReadBytes(locked), "read-only set");
     EXPECT_TRUE(std::filesystem::is_directory(TestFolder() / "folder.mrl"));
     EXPECT_FALSE(std::filesystem::exists(TestFolder() / "no such folder"));
     ::chmod(locked.c_str(), 0644);

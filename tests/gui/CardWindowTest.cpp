@@ -191,8 +191,8 @@ TEST(CardWindowTest, LoadingACardSetStartsANewSessionOnIt)
 
     // A set of "finir" with the futur, in the file format.
     const std::filesystem::path other = TestFolder() / "other.mrl";
-    WriteFile(other, "\r\n#FALSE#\r\n#TRUE#\r\n#FALSE#\r\n1\r\n1\r\n4\r\n" +
-                         std::to_string(FindVerb(u"finir")) + "\r\n");
+    WriteBytes(other, "\r\n#FALSE#\r\n#TRUE#\r\n#FALSE#\r\n1\r\n1\r\n4\r\n" +
+                          std::to_string(FindVerb(u"finir")) + "\r\n");
 
     platform::script::NextFileAnswer(std::nullopt); // Cancel changes nothing
     Command(window, "mnuopen").trigger();
@@ -205,7 +205,7 @@ TEST(CardWindowTest, LoadingACardSetStartsANewSessionOnIt)
     EXPECT_EQ(Text(window, "BackCardLabel"), QStringLiteral("je "));
     EXPECT_EQ(Text(window, "Text2"), QStringLiteral("0 Cards Completed"));
     // The set that was current was saved first, with the answer just counted.
-    EXPECT_NE(ReadFile(TestFolder() / "small.mrl").find("1,1,0\r\n"), std::string::npos);
+    EXPECT_NE(ReadBytes(TestFolder() / "small.mrl").find("1,1,0\r\n"), std::string::npos);
 }
 
 TEST(CardWindowTest, APathWithALineBreakIsRefused)
@@ -239,12 +239,12 @@ TEST(CardWindowTest, CtrlXInTheAnswerBoxExitsAndSavesTheSetAndTheOptions)
     EXPECT_TRUE(ended);
     EXPECT_FALSE(window.IsLoaded());
     EXPECT_EQ(box.text(), QStringLiteral("parles")); // nothing was cut
-    const std::string set = ReadFile(TestFolder() / "small.mrl");
+    const std::string set = ReadBytes(TestFolder() / "small.mrl");
     const std::string verb = std::to_string(Parler());
     // The header, one tense, one verb, then six statistics lines: je answered right once.
     EXPECT_EQ(set.substr(0, set.find("1,1,0")),
               "\r\n#FALSE#\r\n#TRUE#\r\n#FALSE#\r\n1\r\n1\r\n1\r\n" + verb + "\r\n");
-    const std::string options = ReadFile(TestFolder() / "memorel.cfg");
+    const std::string options = ReadBytes(TestFolder() / "memorel.cfg");
     EXPECT_EQ(options.substr(0, options.find("\r\n")), "\"" + (TestFolder() / "small.mrl").string() + "\"");
     EXPECT_NE(options.find("\r\n40\r\n"), std::string::npos);
 }
@@ -261,9 +261,9 @@ TEST(CardWindowTest, TheSessionsEndClosesAsTheCloseBoxDoesAndSaves)
     EXPECT_FALSE(window.IsLoaded());
     EXPECT_TRUE(platform::ProgramEnding());
     platform::ResumeProgramForTests();
-    const std::string set = ReadFile(TestFolder() / "small.mrl");
+    const std::string set = ReadBytes(TestFolder() / "small.mrl");
     EXPECT_NE(set.find("1,1,0"), std::string::npos) << "the answer's statistics were saved";
-    EXPECT_FALSE(ReadFile(TestFolder() / "memorel.cfg").empty());
+    EXPECT_FALSE(ReadBytes(TestFolder() / "memorel.cfg").empty());
 }
 
 } // namespace

@@ -83,10 +83,10 @@ TEST_F(DrillStartupTest, TheFirstCardTakesWhatIsTypedAtOnce)
     drill::SetRandomSource([] { return 0.5; });
     for (const bool inputAnswers : {true, false})
     {
-        WriteFile(folder_ / "memorel.cfg",
-                  "\"" + (folder_ / "default.mrl").string() + "\"\r\n\"default.mrl\"\r\n#TRUE#\r\n3\r\n" +
-                      (inputAnswers ? "#TRUE#" : "#FALSE#") +
-                      "\r\n#TRUE#\r\n#TRUE#\r\n#TRUE#\r\n#TRUE#\r\n#TRUE#\r\n20\r\n");
+        WriteBytes(folder_ / "memorel.cfg",
+                   "\"" + (folder_ / "default.mrl").string() + "\"\r\n\"default.mrl\"\r\n#TRUE#\r\n3\r\n" +
+                       (inputAnswers ? "#TRUE#" : "#FALSE#") +
+                       "\r\n#TRUE#\r\n#TRUE#\r\n#TRUE#\r\n#TRUE#\r\n#TRUE#\r\n20\r\n");
         StartUp();
         drill::Form1& window = drill::CardWindowForm();
         ASSERT_EQ(drill::InputAnswers, inputAnswers);
@@ -108,9 +108,9 @@ TEST_F(DrillStartupTest, TheFirstCardTakesWhatIsTypedAtOnce)
 TEST_F(DrillStartupTest, DamagedFilesFallBackToTheDefaults)
 {
     // Options cut short after the limit, and a set naming a verb outside the lexicon.
-    WriteFile(folder_ / "memorel.cfg",
-              "\"" + (folder_ / "mine.mrl").string() + "\"\r\n\"mine.mrl\"\r\n#FALSE#\r\n");
-    WriteFile(folder_ / "mine.mrl", "\r\n#TRUE#\r\n#TRUE#\r\n#FALSE#\r\n1\r\n1\r\n1\r\n9999\r\n");
+    WriteBytes(folder_ / "memorel.cfg",
+               "\"" + (folder_ / "mine.mrl").string() + "\"\r\n\"mine.mrl\"\r\n#FALSE#\r\n");
+    WriteBytes(folder_ / "mine.mrl", "\r\n#TRUE#\r\n#TRUE#\r\n#FALSE#\r\n1\r\n1\r\n1\r\n9999\r\n");
     StartUp();
     EXPECT_EQ(drill::LimitCorrectlyAnswered, -1);
     EXPECT_EQ(drill::CardSet.CardSetTitle, u"default.mrl");
@@ -118,10 +118,10 @@ TEST_F(DrillStartupTest, DamagedFilesFallBackToTheDefaults)
 
     // Whole options naming a damaged set: the options stay, the set is the built-in one.
     drill::CardWindowForm().Unload();
-    WriteFile(folder_ / "memorel.cfg",
-              "\"" + (folder_ / "mine.mrl").string() +
-                  "\"\r\n\"mine.mrl\"\r\n#FALSE#\r\n5\r\n#TRUE#\r\n#FALSE#\r\n#TRUE#\r\n"
-                  "#TRUE#\r\n#TRUE#\r\n#FALSE#\r\n30\r\n");
+    WriteBytes(folder_ / "memorel.cfg",
+               "\"" + (folder_ / "mine.mrl").string() +
+                   "\"\r\n\"mine.mrl\"\r\n#FALSE#\r\n5\r\n#TRUE#\r\n#FALSE#\r\n#TRUE#\r\n"
+                   "#TRUE#\r\n#TRUE#\r\n#FALSE#\r\n30\r\n");
     StartUp();
     EXPECT_EQ(drill::LimitCorrectlyAnswered, 0);
     EXPECT_EQ(drill::CorrectStreakLimit, 5);
@@ -135,11 +135,11 @@ TEST_F(DrillStartupTest, DamagedFilesFallBackToTheDefaults)
 
 TEST_F(DrillStartupTest, ASetWithNoCardSaysSoBeforeTheCardWindowShows)
 {
-    WriteFile(folder_ / "memorel.cfg",
-              "\"" + (folder_ / "none.mrl").string() +
-                  "\"\r\n\"none.mrl\"\r\n#TRUE#\r\n3\r\n#TRUE#\r\n#TRUE#\r\n#TRUE#\r\n"
-                  "#TRUE#\r\n#TRUE#\r\n#TRUE#\r\n20\r\n");
-    WriteFile(folder_ / "none.mrl", "\r\n#FALSE#\r\n#TRUE#\r\n#FALSE#\r\n0\r\n1\r\n1\r\n");
+    WriteBytes(folder_ / "memorel.cfg",
+               "\"" + (folder_ / "none.mrl").string() +
+                   "\"\r\n\"none.mrl\"\r\n#TRUE#\r\n3\r\n#TRUE#\r\n#TRUE#\r\n#TRUE#\r\n"
+                   "#TRUE#\r\n#TRUE#\r\n#TRUE#\r\n20\r\n");
+    WriteBytes(folder_ / "none.mrl", "\r\n#FALSE#\r\n#TRUE#\r\n#FALSE#\r\n0\r\n1\r\n1\r\n");
     StartUp();
     ASSERT_EQ(platform::script::Messages().size(), 1u);
     EXPECT_EQ(platform::script::Messages()[0].text,

@@ -19,6 +19,7 @@
 #include "platform/Form.h"
 #include "platform/Text.h"
 #include "platform/Twips.h"
+#include "support/FileBytes.h"
 #include "support/LexiconTestSupport.h"
 
 #include <QAction>
@@ -30,9 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -41,6 +40,8 @@
 namespace memoreltest
 {
 
+using filetest::ReadBytes;
+using filetest::WriteBytes;
 using lexicontest::FindVerb;
 
 // The program and data folder of these tests: one per test process, removed when it ends.
@@ -163,19 +164,6 @@ inline void Answer(drill::Form1& window, const QString& text)
     box.clear();
     QTest::keyClicks(&box, text);
     QTest::keyClick(&box, Qt::Key_Return);
-}
-
-inline std::string ReadFile(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-inline void WriteFile(const std::filesystem::path& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
 }
 
 inline std::u16string PathText(const std::filesystem::path& path)

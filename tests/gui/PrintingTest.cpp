@@ -21,6 +21,8 @@
 #include "printing/VerbSheet.h"
 #include "search/ResultsWindow.h"
 #include "search/SearchFrm.h"
+#include "support/ChildProcess.h"
+#include "support/FileBytes.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -52,6 +54,8 @@
 #include <sstream>
 
 using namespace mainfrmtest;
+using filetest::FolderEntries;
+using filetest::ReadBytes;
 using printtest::CommandOutput;
 
 namespace
@@ -74,21 +78,6 @@ std::string PdfText(const std::filesystem::path& pdf, bool bbox = false)
 std::string PdfInfo(const std::filesystem::path& pdf)
 {
     return CommandOutput("pdfinfo '" + pdf.string() + "'");
-}
-
-std::string FileBytes(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// The names in a folder, without those of the folders below it.
-std::set<std::string> FolderEntries(const std::filesystem::path& folder)
-{
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.insert(entry.path().filename().string());
-    return names;
 }
 
 // A paper as a printer names it, its size and margins in points: left, top, right, bottom.
@@ -379,33 +368,28 @@ TEST_F(PrintingTest, AFullDiskKeepsTheOldPdfAndSaysSo)
     Pick(u"finir");
     Command(*window, "mnuprintverb").trigger();
     ASSERT_TRUE(platform::script::Messages().empty());
-    const std::string old = FileBytes(pdf);
+    const std::string old = ReadBytes(pdf);
     ASSERT_GT(old.size(), 4096u);
     std::ofstream(folder / "old.pdf.part", std::ios::binary) << "mine";
 
     // The new sheet is printed by a child whose files may not grow past 4 KB, as on a full disk;
     // it exits with 0 when it showed the printer message once and nothing else.
     Pick(u"parler");
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0)
-    {
+    const childtest::ChildEnd end = childtest::RunInChild([&] {
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit tiny{4096, 4096};
         if (::setrlimit(RLIMIT_FSIZE, &tiny) != 0)
-            ::_exit(2);
+            return 2;
         platform::script::Messages().clear();
         Command(*window, "mnuprintverb").trigger();
         const auto& shown = platform::script::Messages();
-        ::_exit(shown.size() == 1 && shown[0].text == printing::PrinterErrorMessage ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status)) << "the child died of signal " << WTERMSIG(status);
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the printer message was not shown once";
+        return shown.size() == 1 && shown[0].text == printing::PrinterErrorMessage ? 0 : 1;
+    });
+    ASSERT_NE(end.exitCode, -1) << "the child died of signal " << end.signal;
+    EXPECT_EQ(end.exitCode, 0) << "the printer message was not shown once";
 
-    EXPECT_TRUE(FileBytes(pdf) == old) << "the old sheet was changed";
-    EXPECT_EQ(FileBytes(folder / "old.pdf.part"), "mine");
+    EXPECT_TRUE(ReadBytes(pdf) == old) << "the old sheet was changed";
+    EXPECT_EQ(ReadBytes(folder / "old.pdf.part"), "mine");
     EXPECT_EQ(FolderEntries(folder), (std::set<std::string>{"old.pdf", "old.pdf.part"}))
         << "a side file was left";
 }
@@ -460,7 +444,7 @@ TEST_F(PrintingTest, OnlyARegularFileIsReplacedAndItKeepsItsPermissions)
         const auto before = FolderEntries(folder);
         const auto type = fs::symlink_status(pdf).type();
         const auto mode = fs::exists(pdf) ? fs::status(pdf).permissions() : fs::perms::unknown;
-        const std::string old = fs::is_regular_file(pdf) ? FileBytes(pdf) : std::string();
+        const std::string old = fs::is_regular_file(pdf) ? ReadBytes(pdf) : std::string();
 
         platform::script::Messages().clear();
         platform::ProgramPrinter().setOutputFileName(QString::fromStdString(pdf.string()));
@@ -479,7 +463,7 @@ TEST_F(PrintingTest, OnlyARegularFileIsReplacedAndItKeepsItsPermissions)
         {
             if (type == fs::file_type::regular)
             {
-                EXPECT_EQ(FileBytes(pdf), old);
+                EXPECT_EQ(ReadBytes(pdf), old);
             }
             continue;
         }
@@ -490,7 +474,7 @@ TEST_F(PrintingTest, OnlyARegularFileIsReplacedAndItKeepsItsPermissions)
         }
         if (fs::exists(folder / "sheet.pdf.tmp"))
         {
-            EXPECT_EQ(FileBytes(folder / "sheet.pdf.tmp"), "mine");
+            EXPECT_EQ(ReadBytes(folder / "sheet.pdf.tmp"), "mine");
         }
     }
     for (const auto& entry : fs::recursive_directory_iterator(folder))

@@ -52,8 +52,8 @@ protected:
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
         const std::string header = "\r\n#FALSE#\r\n#TRUE#\r\n#FALSE#\r\n1\r\n1\r\n1\r\n" +
                                    std::to_string(FindVerb(u"parler")) + "\r\n";
-        EXPECT_EQ(ReadFile(SetFile()).substr(0, header.size()), header);
-        const std::string options = ReadFile(TestFolder() / "memorel.cfg");
+        EXPECT_EQ(ReadBytes(SetFile()).substr(0, header.size()), header);
+        const std::string options = ReadBytes(TestFolder() / "memorel.cfg");
         EXPECT_EQ(options.substr(0, options.find("\r\n")), "\"" + SetFile().string() + "\"");
     }
 
@@ -153,7 +153,7 @@ TEST_F(SignalShutDownTest, ASignalInsideAnyModalWindowSavesAndEndsNormally)
         SCOPED_TRACE(c.name);
         StartCase();
         // A set that a save dialog's replace question is about: left unanswered, it stays.
-        WriteFile(TestFolder() / "x.mrl", "kept");
+        WriteBytes(TestFolder() / "x.mrl", "kept");
         std::filesystem::remove(TestFolder() / "missing.mrl");
         drill::Form3* editor = nullptr;
         if (c.inEditor)
@@ -170,7 +170,7 @@ TEST_F(SignalShutDownTest, ASignalInsideAnyModalWindowSavesAndEndsNormally)
         // The signal closed every window, not the player giving up.
         EXPECT_FALSE(player.GaveUp());
         ExpectSavedAndEnded();
-        EXPECT_EQ(ReadFile(TestFolder() / "x.mrl"), "kept");
+        EXPECT_EQ(ReadBytes(TestFolder() / "x.mrl"), "kept");
         EndSignalCase();
     }
 }
@@ -202,7 +202,7 @@ TEST_F(SignalShutDownTest, ASetThatCannotBeSavedInPlaceGoesToTheDefaultFileWitho
     EXPECT_FALSE(boxShown);
     EXPECT_FALSE(std::filesystem::exists(gone));
     EXPECT_TRUE(std::filesystem::is_regular_file(TestFolder() / "default.mrl"));
-    const std::string options = ReadFile(TestFolder() / "memorel.cfg");
+    const std::string options = ReadBytes(TestFolder() / "memorel.cfg");
     EXPECT_EQ(options.substr(0, options.find("\r\n")), "\"" + (TestFolder() / "default.mrl").string() + "\"");
 }
 

@@ -1,8 +1,10 @@
-// A file's bytes, read and written whole, for tests that set up and check files.
+// A file's bytes, read and written whole, and the names in a folder, for tests that set up and
+// check files.
 #pragma once
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -22,6 +24,15 @@ inline std::string ReadBytes(const std::filesystem::path& path)
 inline void WriteBytes(const std::filesystem::path& path, std::string_view bytes)
 {
     std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// The names in a folder, without those of the folders below it.
+inline std::set<std::string> FolderEntries(const std::filesystem::path& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
 }
 
 } // namespace filetest
