@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace platform
@@ -21,6 +22,14 @@ struct DestinationPaper
     QMarginsF Margins;
 };
 
+// A printer as one look at it finds it: its papers, and its default paper (an invalid size when
+// it has none). No papers when the printer is not installed or cannot be reached.
+struct DestinationDescription
+{
+    std::vector<DestinationPaper> Papers;
+    QPageSize DefaultPaper;
+};
+
 // What the printer set-up and the printing ask of the printers. The program's is the system's
 // print service; tests put in one of their own.
 class PrintDestinations
@@ -31,10 +40,11 @@ public:
     virtual QStringList PrinterNames() const = 0;
     // The system's default printer; empty when there is none.
     virtual QString DefaultPrinterName() const = 0;
-    // The printer's papers; none when the printer is not installed or cannot be reached.
-    virtual std::vector<DestinationPaper> Papers(const QString& printer) const = 0;
-    // The printer's default paper; an invalid size when it has none.
-    virtual QPageSize DefaultPaper(const QString& printer) const = 0;
+    // The printer's papers and its default paper, from one look at the printer.
+    virtual DestinationDescription Describe(const QString& printer) const = 0;
+    // The printer's own paper that MatchingPaper finds for the size, with its margins as the
+    // printer has them now; none when the printer lacks it or cannot be reached.
+    virtual std::optional<DestinationPaper> Paper(const QString& printer, const QPageSize& size) const = 0;
     // Sends a PDF document to the printer as one job with the title, on the paper. Returns the
     // job's id, or 0 when the job was not accepted: the printer refuses jobs, is gone, or the
     // print service does not answer within a bounded wait.

@@ -3,6 +3,7 @@
 // land there too. The machine's own print service is never asked.
 #include "CommandOutput.h"
 #include "MainFrmTestSupport.h"
+#include "ScriptedDestinations.h"
 
 #include "platform/PrinterSetup.h"
 #include "printing/PrintVerbPage.h"
@@ -85,6 +86,8 @@ protected:
         if (::geteuid() != 0)
             GTEST_SKIP() << "cups-pdf's backend prints only under a print service run by root";
 
+        // The test asks the system's print service, which is its own from here on.
+        platform::SetDestinations(nullptr);
         char name[] = "/tmp/vorlane-cups-XXXXXX";
         ASSERT_NE(::mkdtemp(name), nullptr);
         folder = name;
@@ -146,6 +149,7 @@ protected:
     void TearDown() override
     {
         StopService();
+        platform::SetDestinations(&printtest::NoPrinters());
         if (!folder.empty())
         {
             if (previousServer)
@@ -242,7 +246,7 @@ TEST_F(CupsPrintingTest, TheSheetReachesACupsPdfQueueAndAJobItDoesNotTakeIsTold)
         EXPECT_LT(paper->findText(QStringLiteral("A5")), 0) << "the sheet does not fit on A5";
         paper->setCurrentText(QStringLiteral("US Legal"));
         ASSERT_EQ(paper->currentText(), QStringLiteral("US Legal"));
-        platform::ApplyPrinterChoice(dialog.Choice());
+        dialog.ApplyChoice();
     }
 
     PrintSheet(window);
