@@ -200,4 +200,15 @@ const DestinationPaper* MatchingPaper(const std::vector<DestinationPaper>& paper
     return nullptr;
 }
 
+std::unique_ptr<QPrinter> MakePdfPrinter()
+{
+    // The service is out of reach of this thread while the printer is made, so Qt finds no
+    // printer at once and makes a PDF printer; the service is then the system's again.
+    cupsSetServer("/nonexistent/print-service");
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    cupsSetServer(nullptr);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    return printer;
+}
+
 } // namespace platform

@@ -8,8 +8,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 #include <vector>
+
+class QPrinter;
 
 namespace platform
 {
@@ -59,5 +62,9 @@ void SetDestinations(PrintDestinations* destinations);
 
 // The paper of the list with the key of size, else one of the same size; nullptr when none.
 const DestinationPaper* MatchingPaper(const std::vector<DestinationPaper>& papers, const QPageSize& size);
+
+// A printer that makes PDF documents, made without a word to the print service: Qt's printer
+// asks the service for the default printer as it is made, for as long as the service takes.
+std::unique_ptr<QPrinter> MakePdfPrinter();
 
 } // namespace platform

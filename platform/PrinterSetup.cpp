@@ -14,6 +14,7 @@
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPrintEngine>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRectF>
@@ -100,12 +101,15 @@ const DestinationPaper* NamedPaper(const std::vector<DestinationPaper>& papers, 
     return nullptr;
 }
 
-// Names the PDF file. Qt's printer turns itself to the system's default printer when the name
-// is empty, and would then take only that printer's papers; it is made a PDF printer again.
+// Names the PDF file. Qt's printer given an empty name turns itself into the system's default
+// printer, asking the print service for as long as it takes; an empty name is given to its PDF
+// engine instead.
 void SetPdfFile(QPrinter& printer, const QString& file)
 {
-    printer.setOutputFileName(file);
-    printer.setOutputFormat(QPrinter::PdfFormat);
+    if (!file.isEmpty())
+        printer.setOutputFileName(file);
+    else if (!printer.outputFileName().isEmpty())
+        printer.printEngine()->setProperty(QPrintEngine::PPK_OutputFileName, file);
 }
 
 void UsePrinter(QPrinter& printer, const QString& name, const DestinationPaper* paper)
@@ -158,10 +162,9 @@ void UseDefaultPrinter(QPrinter& printer)
 QPrinter& ProgramPrinter()
 {
     static QPrinter* const printer = [] {
-        auto* made = new QPrinter(QPrinter::HighResolution);
         // Jobs are made as PDF documents whatever their destination; the printer only holds the
         // paper, the file and the title.
-        made->setOutputFormat(QPrinter::PdfFormat);
+        QPrinter* made = MakePdfPrinter().release();
         PdfFileMargins = made->pageLayout().margins(QPageLayout::Point);
         UseDefaultPrinter(*made);
         return made;
