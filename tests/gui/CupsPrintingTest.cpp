@@ -21,6 +21,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +31,7 @@
 #include <iterator>
 #include <optional>
 #include <sstream>
+#include <string_view>
 #include <thread>
 
 using namespace mainfrmtest;
@@ -112,6 +115,32 @@ fs::path MakeTemporaryFolder(std::string pattern)
     return ::mkdtemp(pattern.data()) != nullptr ? fs::path(pattern) : fs::path();
 }
 
+// Removes the cups-pdf settings that a test killed before its end left for its queue, named
+// after its process, which is gone.
+void RemoveStaleCupsPdfSettings()
+{
+    const std::string_view prefix = "cups-pdf-vorlane-test-", suffix = ".conf";
+    std::error_code missing;
+    for (const auto& entry : fs::directory_iterator("/etc/cups", missing))
+    {
+        const std::string name = entry.path().filename().string();
+        if (name.size() <= prefix.size() + suffix.size() || !name.starts_with(prefix) ||
+            !name.ends_with(suffix))
+            continue;
+        const char* const first = name.data() + prefix.size();
+        const char* const last = name.data() + name.size() - suffix.size();
+        pid_t pid = 0;
+        const auto [end, error] = std::from_chars(first, last, pid);
+        if (error != std::errc() || end != last || pid <= 0)
+            continue;
+        if (::kill(pid, 0) != 0 && errno == ESRCH)
+        {
+            std::error_code ignored;
+            fs::remove(entry.path(), ignored);
+        }
+    }
+}
+
 class CupsPrintingTest : public ::testing::Test
 {
 protected:
@@ -123,6 +152,7 @@ protected:
         if (::geteuid() != 0)
             GTEST_SKIP() << "cups-pdf's backend prints only under a print service run by root";
 
+        RemoveStaleCupsPdfSettings();
         // The test asks the system's print service, which is its own from here on.
         platform::SetDestinations(nullptr);
         folder = MakeTemporaryFolder("/tmp/vorlane-cups-XXXXXX");
