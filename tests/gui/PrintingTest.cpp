@@ -732,7 +732,13 @@ TEST_F(PrintingTest, APrinterIsSentTheSheetAsTheFileHasItNamedAfterTheSheet)
     EXPECT_EQ(job.paper.key(), QPageSize(QPageSize::Letter).key());
     const auto sent = PdfPath("sent.pdf");
     std::ofstream(sent, std::ios::binary).write(job.pdf.constData(), job.pdf.size());
-    EXPECT_EQ(PdfText(sent, true), PdfText(file, true)) << "the printer's sheet is the file's, word for word";
+    // The pages only: the head holds each document's time of making, which may differ by a second.
+    const auto pages = [](const std::filesystem::path& pdf) {
+        const std::string words = PdfText(pdf, true);
+        return words.substr(std::min(words.find("<doc>"), words.size()));
+    };
+    ASSERT_NE(pages(file), "") << "pdftotext read no pages";
+    EXPECT_EQ(pages(sent), pages(file)) << "the printer's sheet is the file's, word for word";
     EXPECT_NE(PdfText(sent).find("VENIR"), std::string::npos);
 
     // On the printer's own Executive, the job carries that paper.
