@@ -202,7 +202,7 @@ bool ShowPrinterSetup(const PaperFits& fits)
     PrinterSetupDialog dialog(ActiveWindow(), fits);
     if (RunModalDialog(dialog) != QDialog::Accepted)
         return false;
-    ApplyPrinterChoice(dialog.Choice());
+    dialog.ApplyChoice();
     return true;
 }
 

@@ -56,19 +56,31 @@ bool ServiceAnswers()
     return true;
 }
 
-// The job's options: those the user gave the printer (or its instance, "name/instance"), then
-// the paper.
-int JobOptions(http_t* http, const QByteArray& queue, const QByteArray& instance, const QPageSize& paper,
-               cups_option_t** options)
+struct FreeDestination
+{
+    void operator()(cups_dest_t* dest) const { cupsFreeDests(1, dest); }
+};
+struct FreeDestinationInfo
+{
+    void operator()(cups_dinfo_t* info) const { cupsFreeDestInfo(info); }
+};
+
+// The margins the printer cannot print in on the paper, in points: a printer given a paper
+// takes that paper's printable area as its least margins.
+QMarginsF LeastMargins(QPrinter& probe, const QPageSize& paper)
+{
+    probe.setPageSize(paper);
+    QPageLayout layout = probe.pageLayout();
+    layout.setUnits(QPageLayout::Point);
+    return layout.minimumMargins();
+}
+
+// The job's options: those the user gave the printer (or its instance), then the paper.
+int JobOptions(const cups_dest_t& dest, const QPageSize& paper, cups_option_t** options)
 {
     int count = 0;
-    if (cups_dest_t* dest =
-            cupsGetNamedDest(http, queue.constData(), instance.isEmpty() ? nullptr : instance.constData()))
-    {
-        for (int i = 0; i < dest->num_options; ++i)
-            count = cupsAddOption(dest->options[i].name, dest->options[i].value, count, options);
-        cupsFreeDests(1, dest);
-    }
+    for (int i = 0; i < dest.num_options; ++i)
+        count = cupsAddOption(dest.options[i].name, dest.options[i].value, count, options);
     return cupsAddOption("media", paper.key().toUtf8().constData(), count, options);
 }
 
@@ -85,32 +97,35 @@ public:
         return ServiceAnswers() ? QPrinterInfo::defaultPrinterName() : QString();
     }
 
-    std::vector<DestinationPaper> Papers(const QString& printer) const override
+    DestinationDescription Describe(const QString& printer) const override
     {
         if (!ServiceAnswers())
             return {};
         const QPrinterInfo info = QPrinterInfo::printerInfo(printer);
         if (info.isNull())
             return {};
-        // A printer given each paper in turn takes that paper's printable area as its least
-        // margins.
         QPrinter probe(info, QPrinter::HighResolution);
-        std::vector<DestinationPaper> papers;
+        DestinationDescription description{{}, info.defaultPageSize()};
         for (const QPageSize& size : info.supportedPageSizes())
-        {
-            probe.setPageSize(size);
-            QPageLayout layout = probe.pageLayout();
-            layout.setUnits(QPageLayout::Point);
-            papers.push_back({size, layout.minimumMargins()});
-        }
-        return papers;
+            description.Papers.push_back({size, LeastMargins(probe, size)});
+        return description;
     }
 
-    QPageSize DefaultPaper(const QString& printer) const override
+    std::optional<DestinationPaper> Paper(const QString& printer, const QPageSize& size) const override
     {
         if (!ServiceAnswers())
-            return {};
-        return QPrinterInfo::printerInfo(printer).defaultPageSize();
+            return std::nullopt;
+        const QPrinterInfo info = QPrinterInfo::printerInfo(printer);
+        if (info.isNull())
+            return std::nullopt;
+        std::vector<DestinationPaper> sizes;
+        for (const QPageSize& own : info.supportedPageSizes())
+            sizes.push_back({own, {}});
+        const DestinationPaper* paper = MatchingPaper(sizes, size);
+        if (paper == nullptr)
+            return std::nullopt;
+        QPrinter probe(info, QPrinter::HighResolution);
+        return DestinationPaper{paper->Size, LeastMargins(probe, paper->Size)};
     }
 
     int SubmitJob(const QString& printer, const QString& title, const QPageSize& paper,
@@ -119,27 +134,38 @@ public:
         const Connection http = ConnectToService();
         if (!http)
             return 0;
+        // A printer's instance is named "printer/instance".
         const qsizetype slash = printer.indexOf(QLatin1Char('/'));
         const QByteArray queue = printer.left(slash < 0 ? printer.size() : slash).toUtf8();
         const QByteArray instance = slash < 0 ? QByteArray() : printer.mid(slash + 1).toUtf8();
+        const std::unique_ptr<cups_dest_t, FreeDestination> dest(cupsGetNamedDest(
+            http.get(), queue.constData(), instance.isEmpty() ? nullptr : instance.constData()));
+        if (!dest)
+            return 0;
+        const std::unique_ptr<cups_dinfo_t, FreeDestinationInfo> info(
+            cupsCopyDestInfo(http.get(), dest.get()));
+        if (!info)
+            return 0;
         const QByteArray name = title.toUtf8();
 
         cups_option_t* options = nullptr;
-        const int count = JobOptions(http.get(), queue, instance, paper, &options);
-        int job = cupsCreateJob(http.get(), queue.constData(), name.constData(), count, options);
+        const int count = JobOptions(*dest, paper, &options);
+        int job = 0;
+        const ipp_status_t created =
+            cupsCreateDestJob(http.get(), dest.get(), info.get(), &job, name.constData(), count, options);
         cupsFreeOptions(count, options);
-        if (job <= 0)
+        if (created > IPP_STATUS_OK_EVENTS_COMPLETE || job <= 0)
             return 0;
         const bool sent =
-            cupsStartDocument(http.get(), queue.constData(), job, name.constData(), CUPS_FORMAT_PDF, 1) ==
-                HTTP_STATUS_CONTINUE &&
+            cupsStartDestDocument(http.get(), dest.get(), info.get(), job, name.constData(), CUPS_FORMAT_PDF,
+                                  0, nullptr, 1) == HTTP_STATUS_CONTINUE &&
             cupsWriteRequestData(http.get(), pdf.constData(), static_cast<std::size_t>(pdf.size())) ==
                 HTTP_STATUS_CONTINUE &&
-            cupsFinishDocument(http.get(), queue.constData()) <= IPP_STATUS_OK_EVENTS_COMPLETE;
+            cupsFinishDestDocument(http.get(), dest.get(), info.get()) <= IPP_STATUS_OK_EVENTS_COMPLETE;
         if (!sent)
         {
             // A job without its document would wait in the queue for ever.
-            (void)cupsCancelJob2(http.get(), queue.constData(), job, 1);
+            (void)cupsCancelDestJob(http.get(), dest.get(), job);
             job = 0;
         }
         return job;
@@ -172,6 +198,17 @@ const DestinationPaper* MatchingPaper(const std::vector<DestinationPaper>& paper
         if (paper.Size.isEquivalentTo(size))
             return &paper;
     return nullptr;
+}
+
+std::unique_ptr<QPrinter> MakePdfPrinter()
+{
+    // The service is out of reach of this thread while the printer is made, so Qt finds no
+    // printer at once and makes a PDF printer; the service is then the system's again.
+    cupsSetServer("/nonexistent/print-service");
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    cupsSetServer(nullptr);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    return printer;
 }
 
 } // namespace platform

@@ -8,7 +8,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+#include <optional>
 #include <vector>
+
+class QPrinter;
 
 namespace platform
 {
@@ -21,6 +25,14 @@ struct DestinationPaper
     QMarginsF Margins;
 };
 
+// A printer as one look at it finds it: its papers, and its default paper (an invalid size when
+// it has none). No papers when the printer is not installed or cannot be reached.
+struct DestinationDescription
+{
+    std::vector<DestinationPaper> Papers;
+    QPageSize DefaultPaper;
+};
+
 // What the printer set-up and the printing ask of the printers. The program's is the system's
 // print service; tests put in one of their own.
 class PrintDestinations
@@ -31,10 +43,11 @@ public:
     virtual QStringList PrinterNames() const = 0;
     // The system's default printer; empty when there is none.
     virtual QString DefaultPrinterName() const = 0;
-    // The printer's papers; none when the printer is not installed or cannot be reached.
-    virtual std::vector<DestinationPaper> Papers(const QString& printer) const = 0;
-    // The printer's default paper; an invalid size when it has none.
-    virtual QPageSize DefaultPaper(const QString& printer) const = 0;
+    // The printer's papers and its default paper, from one look at the printer.
+    virtual DestinationDescription Describe(const QString& printer) const = 0;
+    // The printer's own paper that MatchingPaper finds for the size, with its margins as the
+    // printer has them now; none when the printer lacks it or cannot be reached.
+    virtual std::optional<DestinationPaper> Paper(const QString& printer, const QPageSize& size) const = 0;
     // Sends a PDF document to the printer as one job with the title, on the paper. Returns the
     // job's id, or 0 when the job was not accepted: the printer refuses jobs, is gone, or the
     // print service does not answer within a bounded wait.
@@ -49,5 +62,9 @@ void SetDestinations(PrintDestinations* destinations);
 
 // The paper of the list with the key of size, else one of the same size; nullptr when none.
 const DestinationPaper* MatchingPaper(const std::vector<DestinationPaper>& papers, const QPageSize& size);
+
+// A printer that makes PDF documents, made without a word to the print service: Qt's printer
+// asks the service for the default printer as it is made, for as long as the service takes.
+std::unique_ptr<QPrinter> MakePdfPrinter();
 
 } // namespace platform

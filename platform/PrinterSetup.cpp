@@ -14,6 +14,7 @@
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPrintEngine>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRectF>
@@ -50,21 +51,10 @@ QString PrinterName;
 // printer already prints to the file with margins of its own.
 QMarginsF PdfFileMargins;
 
-// The system's paper when no printer says otherwise: /etc/papersize when it names one, else
-// Letter where the locale measures in inches and A4 elsewhere.
-QPageSize SystemPaper()
+// The system's paper as this machine has it.
+QPageSize MachinePaper()
 {
-    QFile file(QStringLiteral("/etc/papersize"));
-    if (file.open(QIODevice::ReadOnly))
-    {
-        const QString name = QString::fromLatin1(file.read(64)).trimmed().toLower();
-        if (name == QStringLiteral("letter"))
-            return QPageSize(QPageSize::Letter);
-        if (name == QStringLiteral("a4"))
-            return QPageSize(QPageSize::A4);
-    }
-    return QPageSize(QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
-                                                                                        : QPageSize::A4);
+    return SystemPaper("/etc/papersize", QLocale::system().measurementSystem());
 }
 
 QPageLayout LayoutOf(const DestinationPaper& paper)
@@ -92,6 +82,13 @@ std::vector<DestinationPaper> PdfFilePapers()
     return papers;
 }
 
+// The papers of the list that the page fits on.
+std::vector<DestinationPaper> OfferedPapers(std::vector<DestinationPaper> papers, const PaperFits& fits)
+{
+    std::erase_if(papers, [&](const DestinationPaper& paper) { return !Fits(paper, fits); });
+    return papers;
+}
+
 // The paper the destination names so; nullptr when it has none of that name.
 const DestinationPaper* NamedPaper(const std::vector<DestinationPaper>& papers, const std::u16string& name)
 {
@@ -104,12 +101,15 @@ const DestinationPaper* NamedPaper(const std::vector<DestinationPaper>& papers, 
     return nullptr;
 }
 
-// Names the PDF file. Qt's printer turns itself to the system's default printer when the name
-// is empty, and would then take only that printer's papers; it is made a PDF printer again.
+// Names the PDF file. Qt's printer given an empty name turns itself into the system's default
+// printer, asking the print service for as long as it takes; an empty name is given to its PDF
+// engine instead.
 void SetPdfFile(QPrinter& printer, const QString& file)
 {
-    printer.setOutputFileName(file);
-    printer.setOutputFormat(QPrinter::PdfFormat);
+    if (!file.isEmpty())
+        printer.setOutputFileName(file);
+    else if (!printer.outputFileName().isEmpty())
+        printer.printEngine()->setProperty(QPrintEngine::PPK_OutputFileName, file);
 }
 
 void UsePrinter(QPrinter& printer, const QString& name, const DestinationPaper* paper)
@@ -120,14 +120,28 @@ void UsePrinter(QPrinter& printer, const QString& name, const DestinationPaper* 
         printer.setPageLayout(LayoutOf(*paper));
 }
 
+// Points the printer at the PDF file, on the paper given, else on the paper it had.
+void UsePdfFile(QPrinter& printer, const QString& file, const DestinationPaper* paper)
+{
+    const QPageSize current = printer.pageLayout().pageSize();
+    const bool fromPrinter = !PrinterName.isEmpty();
+    PrinterName.clear();
+    SetPdfFile(printer, file);
+    if (paper != nullptr)
+        printer.setPageLayout(LayoutOf(*paper));
+    else if (fromPrinter)
+        printer.setPageLayout(LayoutOf({current, PdfFileMargins}));
+}
+
 void UseDefaultPrinter(QPrinter& printer)
 {
     PrintDestinations& destinations = Destinations();
     const QString name = destinations.DefaultPrinterName();
     if (!name.isEmpty())
     {
-        const std::vector<DestinationPaper> papers = destinations.Papers(name);
-        const DestinationPaper* paper = MatchingPaper(papers, destinations.DefaultPaper(name));
+        const DestinationDescription described = destinations.Describe(name);
+        const std::vector<DestinationPaper>& papers = described.Papers;
+        const DestinationPaper* paper = MatchingPaper(papers, described.DefaultPaper);
         if (paper == nullptr && !papers.empty())
             paper = &papers.front();
         if (paper != nullptr)
@@ -140,7 +154,7 @@ void UseDefaultPrinter(QPrinter& printer)
     PrinterName.clear();
     SetPdfFile(printer, QString());
     printer.setPageLayout(
-        QPageLayout(SystemPaper(), QPageLayout::Portrait, PdfFileMargins, QPageLayout::Point));
+        QPageLayout(MachinePaper(), QPageLayout::Portrait, PdfFileMargins, QPageLayout::Point));
 }
 
 } // namespace
@@ -148,10 +162,9 @@ void UseDefaultPrinter(QPrinter& printer)
 QPrinter& ProgramPrinter()
 {
     static QPrinter* const printer = [] {
-        auto* made = new QPrinter(QPrinter::HighResolution);
         // Jobs are made as PDF documents whatever their destination; the printer only holds the
         // paper, the file and the title.
-        made->setOutputFormat(QPrinter::PdfFormat);
+        QPrinter* made = MakePdfPrinter().release();
         PdfFileMargins = made->pageLayout().margins(QPageLayout::Point);
         UseDefaultPrinter(*made);
         return made;
@@ -173,48 +186,46 @@ void ChooseDefaultPrinter()
 void ApplyPrinterChoice(const PrinterChoice& choice)
 {
     QPrinter& printer = ProgramPrinter();
-    const QPageSize current = printer.pageLayout().pageSize();
     if (!choice.PrinterName.empty())
     {
-        PrintDestinations& destinations = Destinations();
         const QString name = ToQString(choice.PrinterName);
-        const std::vector<DestinationPaper> papers = destinations.Papers(name);
-        const DestinationPaper* paper = NamedPaper(papers, choice.PaperName);
+        const DestinationDescription described = Destinations().Describe(name);
+        const DestinationPaper* paper = NamedPaper(described.Papers, choice.PaperName);
         if (paper == nullptr)
-            paper = MatchingPaper(papers, current);
+            paper = MatchingPaper(described.Papers, printer.pageLayout().pageSize());
         if (paper == nullptr)
-            paper = MatchingPaper(papers, destinations.DefaultPaper(name));
+            paper = MatchingPaper(described.Papers, described.DefaultPaper);
         UsePrinter(printer, name, paper);
     }
     else if (!choice.PdfFile.empty())
     {
         const std::vector<DestinationPaper> papers = PdfFilePapers();
-        const DestinationPaper* paper = NamedPaper(papers, choice.PaperName);
-        const bool fromPrinter = !PrinterName.isEmpty();
-        PrinterName.clear();
-        SetPdfFile(printer, QString::fromStdString(choice.PdfFile.string()));
-        if (paper != nullptr)
-            printer.setPageLayout(LayoutOf(*paper));
-        else if (fromPrinter)
-            printer.setPageLayout(LayoutOf({current, PdfFileMargins}));
+        UsePdfFile(printer, QString::fromStdString(choice.PdfFile.string()),
+                   NamedPaper(papers, choice.PaperName));
     }
 }
 
-std::vector<DestinationPaper> OfferedPapers(const QString& printer, const PaperFits& fits)
+QPageSize SystemPaper(const std::filesystem::path& papersize, QLocale::MeasurementSystem measurement)
 {
-    std::vector<DestinationPaper> papers =
-        printer.isEmpty() ? PdfFilePapers() : Destinations().Papers(printer);
-    std::erase_if(papers, [&](const DestinationPaper& paper) { return !Fits(paper, fits); });
-    return papers;
+    QFile file(QString::fromStdString(papersize.string()));
+    if (file.open(QIODevice::ReadOnly))
+    {
+        const QString name = QString::fromLatin1(file.read(64)).trimmed().toLower();
+        if (name == QStringLiteral("letter"))
+            return QPageSize(QPageSize::Letter);
+        if (name == QStringLiteral("a4"))
+            return QPageSize(QPageSize::A4);
+    }
+    return QPageSize(measurement == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4);
 }
 
 bool CurrentPaperFits(const PaperFits& fits)
 {
     if (ProgramPrinterName().isEmpty())
         return true;
-    const std::vector<DestinationPaper> papers = Destinations().Papers(PrinterName);
-    const DestinationPaper* paper = MatchingPaper(papers, ProgramPrinter().pageLayout().pageSize());
-    return paper != nullptr && Fits(*paper, fits);
+    const std::optional<DestinationPaper> paper =
+        Destinations().Paper(PrinterName, ProgramPrinter().pageLayout().pageSize());
+    return paper && Fits(*paper, fits);
 }
 
 PrinterSetupDialog::PrinterSetupDialog(QWidget* owner, const PaperFits& fits) : QDialog(owner), fits_(fits)
@@ -281,6 +292,16 @@ bool PrinterSetupDialog::ToFile() const
     return destination_->currentIndex() == destination_->count() - 1;
 }
 
+const DestinationDescription& PrinterSetupDialog::Described(const QString& printer)
+{
+    if (const auto known = described_.find(printer); known != described_.end())
+        return known->second;
+    DestinationDescription described = printer.isEmpty()
+                                           ? DestinationDescription{PdfFilePapers(), MachinePaper()}
+                                           : Destinations().Describe(printer);
+    return described_.emplace(printer, std::move(described)).first->second;
+}
+
 void PrinterSetupDialog::FillPapers()
 {
     // The paper to keep: the one chosen in the list, or the program's paper as the dialog opens.
@@ -289,8 +310,8 @@ void PrinterSetupDialog::FillPapers()
     const QPageSize wanted = chosen >= 0 && static_cast<std::size_t>(chosen) < papers_.size()
                                  ? papers_[static_cast<std::size_t>(chosen)].Size
                                  : current.pageSize();
-    const QString printer = ToFile() ? QString() : destination_->currentText();
-    papers_ = OfferedPapers(printer, fits_);
+    const DestinationDescription& described = Described(ToFile() ? QString() : destination_->currentText());
+    papers_ = OfferedPapers(described.Papers, fits_);
 
     // The PDF file's own paper, when the list does not hold it but the page fits, is shown by its
     // name; choosing it keeps it.
@@ -304,7 +325,7 @@ void PrinterSetupDialog::FillPapers()
     // Else the destination's default paper, or the first.
     const DestinationPaper* keep = MatchingPaper(papers_, wanted);
     if (keep == nullptr)
-        keep = MatchingPaper(papers_, ToFile() ? SystemPaper() : Destinations().DefaultPaper(printer));
+        keep = MatchingPaper(papers_, described.DefaultPaper);
     const QSignalBlocker quiet(paper_);
     paper_->clear();
     for (const DestinationPaper& paper : papers_)
@@ -330,6 +351,18 @@ PrinterChoice PrinterSetupDialog::Choice() const
         choice.PrinterName = FromQString(destination_->currentText());
     choice.PaperName = FromQString(papers_[static_cast<std::size_t>(paper)].Size.name());
     return choice;
+}
+
+void PrinterSetupDialog::ApplyChoice() const
+{
+    const int index = paper_->currentIndex();
+    if (index < 0 || static_cast<std::size_t>(index) >= papers_.size())
+        return;
+    const DestinationPaper& paper = papers_[static_cast<std::size_t>(index)];
+    if (!ToFile())
+        UsePrinter(ProgramPrinter(), destination_->currentText(), &paper);
+    else if (const QString file = file_->text().trimmed(); !file.isEmpty())
+        UsePdfFile(ProgramPrinter(), file, &paper);
 }
 
 void PrinterSetupDialog::UpdateFileRow()

@@ -5,9 +5,11 @@
 #include "platform/PrintDestinations.h"
 
 #include <QDialog>
+#include <QLocale>
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -38,8 +40,14 @@ QPrinter& ProgramPrinter();
 const QString& ProgramPrinterName();
 
 // Points the program's printer at the system's default printer on that printer's default
-// paper; with no default printer, at the PDF file (none named yet) on the system's paper.
+// paper; with no default printer, at the PDF file (none named yet) on the system's paper. The
+// program's printer starts so when it is made; only tests call this, to start from there again.
 void ChooseDefaultPrinter();
+
+// The system's paper when no printer gives one: the paper the papersize file names, "letter" or
+// "a4" in any case and with blanks around it, else Letter where the locale measures in US
+// inches and A4 elsewhere.
+QPageSize SystemPaper(const std::filesystem::path& papersize, QLocale::MeasurementSystem measurement);
 
 // What the set-up dialog chooses. An empty printer name means the PDF file; a paper is named as
 // its destination names it, and a name the destination does not have keeps the paper if the
@@ -51,12 +59,9 @@ struct PrinterChoice
     std::u16string PaperName;
 };
 
-// Gives the program's printer the choice. A choice of no printer and no file changes nothing.
+// Gives the program's printer the choice, looking the paper up by its name. A choice of no
+// printer and no file changes nothing.
 void ApplyPrinterChoice(const PrinterChoice& choice);
-
-// The papers of a destination (a printer's name, or empty for the PDF file) that the page fits
-// on, each with its own printable area.
-std::vector<DestinationPaper> OfferedPapers(const QString& printer, const PaperFits& fits);
 
 // Whether the page fits the program printer's paper as its printer has the paper now; false
 // when the printer lacks the paper or cannot be reached. The PDF file takes every paper.
@@ -73,15 +78,21 @@ public:
 
     // The choice the dialog's controls hold.
     PrinterChoice Choice() const;
+    // Gives the program's printer that choice, on the paper as the dialog has it. With no paper
+    // listed it changes nothing.
+    void ApplyChoice() const;
 
 private:
     bool ToFile() const;
+    // The destination's papers and default, looked at once while the dialog is open.
+    const DestinationDescription& Described(const QString& printer);
     void FillPapers();
     void UpdateFileRow();
     void BrowseForFile();
 
     PaperFits fits_;
-    std::vector<DestinationPaper> papers_; // the paper list's entries, in order
+    std::map<QString, DestinationDescription> described_; // by printer; "" is the PDF file
+    std::vector<DestinationPaper> papers_;                // the paper list's entries, in order
     QComboBox* destination_;
     QLineEdit* file_;
     QPushButton* browse_;

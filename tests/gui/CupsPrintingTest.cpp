@@ -1,8 +1,10 @@
 // The sheet printed through a real print service: a private cupsd of the test's own, with its
 // configuration, spool and socket in a temporary folder, and a cups-pdf queue whose PDF files
-// land there too. The machine's own print service is never asked.
+// land there too; and a print service that never answers. The machine's own print service is
+// never asked.
 #include "CommandOutput.h"
 #include "MainFrmTestSupport.h"
+#include "ScriptedDestinations.h"
 
 #include "platform/PrinterSetup.h"
 #include "printing/PrintVerbPage.h"
@@ -12,18 +14,24 @@
 
 #include <cups/cups.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <sstream>
+#include <string_view>
 #include <thread>
 
 using namespace mainfrmtest;
@@ -74,6 +82,65 @@ bool WaitFor(const std::function<bool()>& condition, std::chrono::seconds limit)
     return true;
 }
 
+// Points libcups, for the program and the commands a test runs, at a print service of the
+// test's own, and back at the one it found when it ends.
+class ScopedPrintServer
+{
+public:
+    explicit ScopedPrintServer(const fs::path& socket)
+    {
+        if (const char* earlier = std::getenv("CUPS_SERVER"))
+            previous_ = earlier;
+        ::setenv("CUPS_SERVER", socket.c_str(), 1);
+        cupsSetServer(nullptr);
+    }
+    ~ScopedPrintServer()
+    {
+        if (previous_)
+            ::setenv("CUPS_SERVER", previous_->c_str(), 1);
+        else
+            ::unsetenv("CUPS_SERVER");
+        cupsSetServer(nullptr);
+    }
+    ScopedPrintServer(const ScopedPrintServer&) = delete;
+    ScopedPrintServer& operator=(const ScopedPrintServer&) = delete;
+
+private:
+    std::optional<std::string> previous_;
+};
+
+// A test's own folder under /tmp, named from the pattern; empty when it could not be made.
+fs::path MakeTemporaryFolder(std::string pattern)
+{
+    return ::mkdtemp(pattern.data()) != nullptr ? fs::path(pattern) : fs::path();
+}
+
+// Removes the cups-pdf settings that a test killed before its end left for its queue, named
+// after its process, which is gone.
+void RemoveStaleCupsPdfSettings()
+{
+    const std::string_view prefix = "cups-pdf-vorlane-test-", suffix = ".conf";
+    std::error_code missing;
+    for (const auto& entry : fs::directory_iterator("/etc/cups", missing))
+    {
+        const std::string name = entry.path().filename().string();
+        if (name.size() <= prefix.size() + suffix.size() || !name.starts_with(prefix) ||
+            !name.ends_with(suffix))
+            continue;
+        const char* const first = name.data() + prefix.size();
+        const char* const last = name.data() + name.size() - suffix.size();
+        pid_t pid = 0;
+        const auto [end, error] = std::from_chars(first, last, pid);
+        if (error != std::errc() || end != last || pid <= 0)
+            continue;
+        if (::kill(pid, 0) != 0 && errno == ESRCH)
+        {
+            std::error_code ignored;
+            fs::remove(entry.path(), ignored);
+        }
+    }
+}
+
 class CupsPrintingTest : public ::testing::Test
 {
 protected:
@@ -85,9 +152,11 @@ protected:
         if (::geteuid() != 0)
             GTEST_SKIP() << "cups-pdf's backend prints only under a print service run by root";
 
-        char name[] = "/tmp/vorlane-cups-XXXXXX";
-        ASSERT_NE(::mkdtemp(name), nullptr);
-        folder = name;
+        RemoveStaleCupsPdfSettings();
+        // The test asks the system's print service, which is its own from here on.
+        platform::SetDestinations(nullptr);
+        folder = MakeTemporaryFolder("/tmp/vorlane-cups-XXXXXX");
+        ASSERT_FALSE(folder.empty());
         // The service's filters run as its own user, which must reach the spool.
         fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                     fs::perms::others_read | fs::perms::others_exec);
@@ -126,10 +195,7 @@ protected:
         }
 
         // From here on the program and the commands reach the test's service only.
-        if (const char* earlier = std::getenv("CUPS_SERVER"))
-            previousServer = earlier;
-        ::setenv("CUPS_SERVER", socket.c_str(), 1);
-        cupsSetServer(nullptr);
+        server.emplace(socket);
         // lpstat's status is 0 whether the service runs or not; its words tell.
         ASSERT_TRUE(
             WaitFor([] { return CommandOutput("lpstat -r 2>&1").starts_with("scheduler is running"); },
@@ -146,13 +212,10 @@ protected:
     void TearDown() override
     {
         StopService();
+        server.reset();
+        platform::SetDestinations(&printtest::NoPrinters());
         if (!folder.empty())
         {
-            if (previousServer)
-                ::setenv("CUPS_SERVER", previousServer->c_str(), 1);
-            else
-                ::unsetenv("CUPS_SERVER");
-            cupsSetServer(nullptr);
             platform::ChooseDefaultPrinter();
             std::error_code ignored;
             fs::remove(cupsPdfSettings, ignored);
@@ -206,7 +269,7 @@ protected:
     fs::path socket;
     fs::path cupsPdfSettings;
     std::string queue;
-    std::optional<std::string> previousServer;
+    std::optional<ScopedPrintServer> server;
     pid_t daemon = -1;
 };
 
@@ -242,7 +305,7 @@ TEST_F(CupsPrintingTest, TheSheetReachesACupsPdfQueueAndAJobItDoesNotTakeIsTold)
         EXPECT_LT(paper->findText(QStringLiteral("A5")), 0) << "the sheet does not fit on A5";
         paper->setCurrentText(QStringLiteral("US Legal"));
         ASSERT_EQ(paper->currentText(), QStringLiteral("US Legal"));
-        platform::ApplyPrinterChoice(dialog.Choice());
+        dialog.ApplyChoice();
     }
 
     PrintSheet(window);
@@ -276,6 +339,75 @@ TEST_F(CupsPrintingTest, TheSheetReachesACupsPdfQueueAndAJobItDoesNotTakeIsTold)
     ASSERT_EQ(platform::script::Messages().size(), 1u);
     EXPECT_EQ(platform::script::Messages()[0].text, printing::PrinterErrorMessage);
     EXPECT_EQ(Printed().size(), 1u);
+}
+
+// A print service that takes connections and never answers, as one that has hung.
+class FrozenPrintServiceTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        folder = MakeTemporaryFolder("/tmp/vorlane-frozen-XXXXXX");
+        ASSERT_FALSE(folder.empty());
+        const std::string socket = (folder / "cups.sock").string();
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        ASSERT_LT(socket.size(), sizeof address.sun_path);
+        std::memcpy(address.sun_path, socket.c_str(), socket.size() + 1);
+        listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        ASSERT_GE(listener, 0);
+        ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        ASSERT_EQ(::listen(listener, SOMAXCONN), 0);
+        server.emplace(socket);
+        platform::SetDestinations(nullptr);
+    }
+
+    void TearDown() override
+    {
+        platform::SetDestinations(&printtest::NoPrinters());
+        server.reset();
+        if (listener >= 0)
+            ::close(listener);
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
+
+    fs::path folder;
+    int listener = -1;
+    std::optional<ScopedPrintServer> server;
+};
+
+TEST_F(FrozenPrintServiceTest, TheProgramGivesThePrinterUpAndSaysSo)
+{
+    conjugator::MainFrm& window = FreshMainWindow();
+    window.Combo1().SetListIndex(FindVerb(u"venir") - 1);
+    // In a child, so that a wait for the service fails the test instead of hanging it. Run alone,
+    // as ctest runs it, the child makes the program's printer too.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+    {
+        // No default printer to be had: the PDF file.
+        if (!platform::ProgramPrinterName().isEmpty())
+            ::_exit(1);
+        platform::ApplyPrinterChoice({u"Office", {}, u"US Letter"});
+        platform::script::Messages().clear();
+        Command(window, "mnuprintverb").trigger();
+        const auto& shown = platform::script::Messages();
+        ::_exit(shown.size() == 1 && shown[0].text == printing::PrinterErrorMessage ? 0 : 2);
+    }
+    int status = 0;
+    // Each request is given up after 5 seconds; a wait for the service lasts minutes.
+    const bool ended =
+        WaitFor([&] { return ::waitpid(child, &status, WNOHANG) == child; }, std::chrono::seconds(60));
+    if (!ended)
+    {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+    }
+    ASSERT_TRUE(ended) << "the program waited for a print service that does not answer";
+    ASSERT_TRUE(WIFEXITED(status)) << "the child died of signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: a printer was chosen; 2: the printer message was not shown once";
 }
 
 } // namespace

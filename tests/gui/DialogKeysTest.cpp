@@ -21,7 +21,6 @@
 
 #include <QDialog>
 #include <QLineEdit>
-#include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
 
@@ -410,9 +409,8 @@ TEST(OkOnlyWindowKeysTest, EscapeClosesTheWindow)
         ExpectUnloaded(about);
         EXPECT_TRUE(about.findChild<QWidget*>(QStringLiteral("Picture1"))->isHidden()) << "not System Info";
     };
-    QPrinter& printer = platform::ProgramPrinter();
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString());
+    // The preview on the printer the program starts with where no printer is installed.
+    platform::ChooseDefaultPrinter();
 
     RunCases(
         {

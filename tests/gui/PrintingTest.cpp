@@ -3,6 +3,7 @@
 // scrolling, printing and closing.
 #include "CommandOutput.h"
 #include "MainFrmTestSupport.h"
+#include "ScriptedDestinations.h"
 
 #include "common/AboutWindow.h"
 #include "conjugation/ConjugateVerb.h"
@@ -86,86 +87,28 @@ platform::DestinationPaper OwnPaper(const char* name, int width, int height, QMa
     return {QPageSize(QSize(width, height), QString::fromLatin1(name), QPageSize::ExactMatch), margins};
 }
 
-// Installed printers as a test wants them: their papers with their printable areas, their
-// default paper, whether they take jobs, and the jobs they were sent.
-class ScriptedDestinations final : public platform::PrintDestinations
+using printtest::ScriptedDestinations;
+
+// The printers the tests print on.
+std::vector<ScriptedDestinations::Printer> TestPrinters()
 {
-public:
-    struct Printer
-    {
-        QString name;
-        std::vector<platform::DestinationPaper> papers;
-        QString defaultPaper; // a paper's name
-        bool acceptsJobs = true;
+    const QMarginsF quarter(18, 18, 18, 18);
+    const QMarginsF twelve(12, 12, 12, 12);
+    return {
+        {"Office",
+         {OwnPaper("US Letter", 612, 792, quarter), OwnPaper("A4", 595, 842, quarter),
+          OwnPaper("US Legal", 612, 1008, quarter), OwnPaper("A5", 420, 595, quarter),
+          OwnPaper("Executive", 522, 756, twelve)},
+         "US Letter"},
+        // Only Letter, A4 and A5, and Letter printable from 1.19 inches on the left.
+        {"Narrow",
+         {OwnPaper("US Letter", 612, 792, QMarginsF(86, 12, 12, 12)), OwnPaper("A4", 595, 842, twelve),
+          OwnPaper("A5", 420, 595, twelve)},
+         "US Letter"},
+        {"Tiny", {OwnPaper("A5", 420, 595, twelve), OwnPaper("A6", 297, 420, twelve)}, "A5"},
+        {"Refusing", {OwnPaper("US Letter", 612, 792, twelve)}, "US Letter", false},
     };
-    struct Job
-    {
-        QString printer, title;
-        QPageSize paper;
-        QByteArray pdf;
-    };
-
-    std::vector<Printer> printers;
-    QString defaultPrinter;
-    std::vector<Job> jobs;
-
-    ScriptedDestinations()
-    {
-        const QMarginsF quarter(18, 18, 18, 18);
-        const QMarginsF twelve(12, 12, 12, 12);
-        printers = {
-            {"Office",
-             {OwnPaper("US Letter", 612, 792, quarter), OwnPaper("A4", 595, 842, quarter),
-              OwnPaper("US Legal", 612, 1008, quarter), OwnPaper("A5", 420, 595, quarter),
-              OwnPaper("Executive", 522, 756, twelve)},
-             "US Letter"},
-            // Only Letter, A4 and A5, and Letter printable from 1.19 inches on the left.
-            {"Narrow",
-             {OwnPaper("US Letter", 612, 792, QMarginsF(86, 12, 12, 12)), OwnPaper("A4", 595, 842, twelve),
-              OwnPaper("A5", 420, 595, twelve)},
-             "US Letter"},
-            {"Tiny", {OwnPaper("A5", 420, 595, twelve), OwnPaper("A6", 297, 420, twelve)}, "A5"},
-            {"Refusing", {OwnPaper("US Letter", 612, 792, twelve)}, "US Letter", false},
-        };
-    }
-
-    const Printer* Find(const QString& name) const
-    {
-        for (const Printer& printer : printers)
-            if (printer.name == name)
-                return &printer;
-        return nullptr;
-    }
-
-    QStringList PrinterNames() const override
-    {
-        QStringList names;
-        for (const Printer& printer : printers)
-            names << printer.name;
-        return names;
-    }
-    QString DefaultPrinterName() const override { return defaultPrinter; }
-    std::vector<platform::DestinationPaper> Papers(const QString& name) const override
-    {
-        const Printer* printer = Find(name);
-        return printer != nullptr ? printer->papers : std::vector<platform::DestinationPaper>();
-    }
-    QPageSize DefaultPaper(const QString& name) const override
-    {
-        if (const Printer* printer = Find(name))
-            for (const platform::DestinationPaper& paper : printer->papers)
-                if (paper.Size.name() == printer->defaultPaper)
-                    return paper.Size;
-        return {};
-    }
-    int SubmitJob(const QString& name, const QString& title, const QPageSize& paper,
-                  const QByteArray& pdf) override
-    {
-        jobs.push_back({name, title, paper, pdf});
-        const Printer* printer = Find(name);
-        return printer != nullptr && printer->acceptsJobs ? static_cast<int>(jobs.size()) : 0;
-    }
-};
+}
 
 class PrintingTest : public ::testing::Test
 {
@@ -184,7 +127,7 @@ protected:
     {
         printers.defaultPrinter.clear();
         platform::ChooseDefaultPrinter();
-        platform::SetDestinations(nullptr);
+        platform::SetDestinations(&printtest::NoPrinters());
     }
 
     // The set-up dialog over the program's printer, measuring papers as the sheet does.
@@ -206,6 +149,10 @@ protected:
         for (int entry = 0; entry < box.count(); ++entry)
             entries << box.itemText(entry);
         return entries;
+    }
+    static std::string Listed(const QStringList& entries)
+    {
+        return entries.join(QStringLiteral(", ")).toStdString();
     }
     static QString CurrentPrinter() { return platform::ProgramPrinterName(); }
     static QString CurrentPaper() { return platform::ProgramPrinter().pageLayout().pageSize().name(); }
@@ -270,7 +217,7 @@ protected:
     }
 
     conjugator::MainFrm* window = nullptr;
-    ScriptedDestinations printers;
+    ScriptedDestinations printers{TestPrinters()};
 };
 
 TEST_F(PrintingTest, TheSheetPrintedToAPdfFileReadsBackInOrder)
@@ -522,8 +469,8 @@ TEST_F(PrintingTest, TheSetupDialogChoosesAPdfFileAndPaperAndDoesNotPrint)
     const std::pair<QString, bool> typed[] = {
         {QStringLiteral("   "), false},
         {QStringLiteral("\t"), false},
-        {QStringLiteral("  ") + name + QStringLiteral(" \t"), true},
         {name, true},
+        {QStringLiteral("  ") + name + QStringLiteral(" \t"), true},
     };
     for (const auto& [text, accepted] : typed)
     {
@@ -539,7 +486,7 @@ TEST_F(PrintingTest, TheSetupDialogChoosesAPdfFileAndPaperAndDoesNotPrint)
     EXPECT_TRUE(choice.PrinterName.empty());
     EXPECT_EQ(choice.PaperName, u"A4");
 
-    platform::ApplyPrinterChoice(choice);
+    dialog.ApplyChoice();
     EXPECT_EQ(printer.outputFileName().toStdString(), pdf.string());
     EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A4);
     EXPECT_FALSE(std::filesystem::exists(pdf));
@@ -547,7 +494,7 @@ TEST_F(PrintingTest, TheSetupDialogChoosesAPdfFileAndPaperAndDoesNotPrint)
     // A paper the list does not offer is kept when the dialog is confirmed as it opens.
     printer.setPageSize(QPageSize(QPageSize::B5));
     const platform::PrinterSetupDialog again(nullptr);
-    platform::ApplyPrinterChoice(again.Choice());
+    again.ApplyChoice();
     EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::B5);
 }
 
@@ -599,7 +546,7 @@ TEST_F(PrintingTest, TheSetupKeepsThePrintersOwnPaperAndNothingThatFitsKeepsTheC
         const auto dialog = OpenSetup();
         InSetup<QComboBox>(*dialog, "Destination").setCurrentText(QStringLiteral("Office"));
         InSetup<QComboBox>(*dialog, "Paper").setCurrentText(QStringLiteral("Executive"));
-        platform::ApplyPrinterChoice(dialog->Choice());
+        dialog->ApplyChoice();
     }
     EXPECT_EQ(CurrentPrinter(), QStringLiteral("Office"));
     const QPageLayout executive = platform::ProgramPrinter().pageLayout();
@@ -625,7 +572,7 @@ TEST_F(PrintingTest, TheSetupKeepsThePrintersOwnPaperAndNothingThatFitsKeepsTheC
         // A printer without a paper that fits: OK keeps Narrow and its Letter.
         destination.setCurrentText(QStringLiteral("Tiny"));
         ASSERT_TRUE(InSetup<QPushButton>(*dialog, "OK").isEnabled());
-        platform::ApplyPrinterChoice(dialog->Choice());
+        dialog->ApplyChoice();
     }
     EXPECT_EQ(CurrentPrinter(), QStringLiteral("Narrow"));
     EXPECT_EQ(CurrentPaper(), QStringLiteral("US Letter"));
@@ -649,6 +596,37 @@ TEST_F(PrintingTest, TheSetupKeepsThePrintersOwnPaperAndNothingThatFitsKeepsTheC
     printer.setPageSize(QPageSize(QPageSize::Letter));
     printer.setPageMargins(QMarginsF(1.5, 0.25, 1.5, 0.25), QPageLayout::Inch);
     EXPECT_TRUE(opened().first.isEmpty());
+}
+
+TEST_F(PrintingTest, EachPrinterIsLookedAtOnceASessionAndAPrintAsksForItsPaperOnly)
+{
+    // Switched back and forth, each printer is looked at when first shown; OK applies the paper
+    // the dialog holds, on its printable area.
+    {
+        const auto dialog = OpenSetup();
+        auto& destination = InSetup<QComboBox>(*dialog, "Destination");
+        for (const char* name : {"Office", "Narrow", "PDF file", "Office", "Narrow"})
+            destination.setCurrentText(QString::fromLatin1(name));
+        ASSERT_EQ(InSetup<QComboBox>(*dialog, "Paper").currentText(), QStringLiteral("A4"));
+        dialog->ApplyChoice();
+    }
+    EXPECT_EQ(Listed(printers.described), "Office, Narrow");
+    EXPECT_EQ(CurrentPrinter(), QStringLiteral("Narrow"));
+    EXPECT_EQ(platform::ProgramPrinter().pageLayout().paintRect(QPageLayout::Point),
+              QRectF(12, 12, 571, 818));
+
+    printers.described.clear();
+    Pick(u"venir");
+    Command(*window, "mnuprintverb").trigger();
+    EXPECT_TRUE(platform::script::Messages().empty());
+    EXPECT_EQ(printers.jobs.size(), 1u);
+    EXPECT_EQ(Listed(printers.described), "");
+    EXPECT_EQ(Listed(printers.papersLookedUp), "Narrow: A4");
+
+    // The default printer is looked at once for its papers and its default together.
+    printers.defaultPrinter = QStringLiteral("Office");
+    platform::ChooseDefaultPrinter();
+    EXPECT_EQ(Listed(printers.described), "Office");
 }
 
 TEST_F(PrintingTest, TheStartingPaperIsTheDefaultPrintersDefault)
@@ -684,8 +662,38 @@ TEST_F(PrintingTest, TheStartingPaperIsTheDefaultPrintersDefault)
     platform::ChooseDefaultPrinter();
     EXPECT_TRUE(CurrentPrinter().isEmpty());
     EXPECT_TRUE(platform::ProgramPrinter().outputFileName().isEmpty());
-    const QPageSize::PageSizeId paper = platform::ProgramPrinter().pageLayout().pageSize().id();
-    EXPECT_TRUE(paper == QPageSize::Letter || paper == QPageSize::A4);
+    EXPECT_EQ(platform::ProgramPrinter().pageLayout().pageSize().id(),
+              platform::SystemPaper("/etc/papersize", QLocale::system().measurementSystem()).id());
+}
+
+TEST(SystemPaperTest, ThePapersizeFileNamesTheSystemsPaperElseTheLocaleDoes)
+{
+    const std::filesystem::path file = TestFolder() / "papersize";
+    struct Case
+    {
+        const char* contents; // nullptr: no file
+        QLocale::MeasurementSystem measurement;
+        QPageSize::PageSizeId paper;
+    } const cases[] = {
+        {"letter", QLocale::MetricSystem, QPageSize::Letter},
+        {"A4\n", QLocale::ImperialUSSystem, QPageSize::A4},
+        {"  Letter \n", QLocale::MetricSystem, QPageSize::Letter},
+        {"legal\n", QLocale::MetricSystem, QPageSize::A4},
+        {"a4 letter\n", QLocale::ImperialUSSystem, QPageSize::Letter},
+        {"", QLocale::ImperialUSSystem, QPageSize::Letter},
+        {nullptr, QLocale::ImperialUSSystem, QPageSize::Letter},
+        {nullptr, QLocale::MetricSystem, QPageSize::A4},
+        {nullptr, QLocale::ImperialUKSystem, QPageSize::A4},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.contents != nullptr ? std::string("\"") + c.contents + "\"" : "no file");
+        std::filesystem::remove(file);
+        if (c.contents != nullptr)
+            std::ofstream(file) << c.contents;
+        EXPECT_EQ(platform::SystemPaper(file, c.measurement).id(), c.paper) << c.measurement;
+    }
+    std::filesystem::remove(file);
 }
 
 TEST_F(PrintingTest, APrinterIsSentTheSheetAsTheFileHasItNamedAfterTheSheet)
@@ -708,7 +716,13 @@ TEST_F(PrintingTest, APrinterIsSentTheSheetAsTheFileHasItNamedAfterTheSheet)
     EXPECT_EQ(job.paper.key(), QPageSize(QPageSize::Letter).key());
     const auto sent = PdfPath("sent.pdf");
     std::ofstream(sent, std::ios::binary).write(job.pdf.constData(), job.pdf.size());
-    EXPECT_EQ(PdfText(sent, true), PdfText(file, true)) << "the printer's sheet is the file's, word for word";
+    // The pages only: the head holds each document's time of making, which may differ by a second.
+    const auto pages = [](const std::filesystem::path& pdf) {
+        const std::string words = PdfText(pdf, true);
+        return words.substr(std::min(words.find("<doc>"), words.size()));
+    };
+    ASSERT_NE(pages(file), "") << "pdftotext read no pages";
+    EXPECT_EQ(pages(sent), pages(file)) << "the printer's sheet is the file's, word for word";
     EXPECT_NE(PdfText(sent).find("VENIR"), std::string::npos);
 
     // On the printer's own Executive, the job carries that paper.
@@ -756,7 +770,7 @@ TEST_F(PrintingTest, AJobThatDoesNotReachThePrinterShowsTheMessageOnce)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        printers = ScriptedDestinations();
+        printers = ScriptedDestinations(TestPrinters());
         platform::ApplyPrinterChoice({u"Office", {}, u"US Letter"});
         c.make(printers);
         platform::script::Messages().clear();
