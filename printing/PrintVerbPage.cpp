@@ -11,6 +11,7 @@
 #include "platform/EventLoop.h"
 #include "platform/Form.h"
 #include "platform/OldFonts.h"
+#include "platform/PrintDestinations.h"
 #include "platform/PrinterSetup.h"
 #include "platform/Text.h"
 #include "printing/OutputDevices.h"
@@ -76,6 +77,8 @@ void PrintVerbPage()
     }
     try
     {
+        // Whatever the print asks the print service, it asks within one time limit.
+        const platform::PrintServiceAction action;
         // The program's printer unless another was made the layer's.
         ProgramPrinterDevice();
         const PrinterTarget& printer = *ThePrinter();
