@@ -69,8 +69,9 @@ void PrintVerbPage()
     const bool toPrinter = OutputToPrinter;
     SetMainWindowCursor(Qt::WaitCursor);
     platform::YieldToEventLoop();
-    // The preview was closed meanwhile: there is no page left to draw on, and no printer fault.
-    if (!toPrinter && PreviewPagePicture == nullptr)
+    // The program was asked to end meanwhile: nothing is sent or drawn. Or the preview was closed
+    // meanwhile: there is no page left to draw on, and no printer fault.
+    if (platform::StopRequested() || (!toPrinter && PreviewPagePicture == nullptr))
     {
         SetMainWindowCursor(Qt::ArrowCursor);
         return;

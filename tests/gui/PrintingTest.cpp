@@ -11,6 +11,7 @@
 #include "conjugation/EngineState.h"
 #include "lexicon/VerbLexicon.h"
 #include "platform/CommandButton.h"
+#include "platform/EventLoop.h"
 #include "platform/FileDialogs.h"
 #include "platform/OldFonts.h"
 #include "platform/PrintDestinations.h"
@@ -1309,6 +1310,23 @@ TEST_F(PrintingTest, WhatRunsWhileTheSheetWaitsForTheEventLoopLeavesItsTargetAlo
         EXPECT_TRUE(window->isVisible());
     });
     EXPECT_TRUE(platform::script::Messages().empty());
+}
+
+TEST_F(PrintingTest, APrintThatAShutDownOvertakesInItsTurnOfTheEventLoopIsNotSent)
+{
+    platform::ApplyPrinterChoice({u"Office", {}, u"US Letter"});
+    Pick(u"venir");
+    // A logout that comes while the print lets the event loop turn.
+    bool shutDown = false;
+    QMetaObject::invokeMethod(
+        window, [&] { platform::RequestShutDown([&] { shutDown = true; }); }, Qt::QueuedConnection);
+    Command(*window, "mnuprintverb").trigger();
+    EXPECT_TRUE(printers.jobs.empty()) << "the job was sent";
+    EXPECT_TRUE(printers.papersLookedUp.isEmpty());
+    EXPECT_TRUE(platform::script::Messages().empty());
+    EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shutDown; }, 2000)) << "the shut-down did not run";
+    platform::ResumeProgramForTests();
 }
 
 } // namespace
