@@ -28,6 +28,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -125,35 +126,49 @@ private:
     std::optional<std::string> previous_;
 };
 
-// A test's own folder under /tmp, named from the pattern; empty when it could not be made.
-fs::path MakeTemporaryFolder(std::string pattern)
+// A test's own folder under /tmp, named after the pattern and this process, which lets a later
+// run tell a folder of a run that was killed; empty when it could not be made.
+fs::path MakeTemporaryFolder(const std::string& prefix)
 {
+    std::string pattern = prefix + std::to_string(::getpid()) + "-XXXXXX";
     return ::mkdtemp(pattern.data()) != nullptr ? fs::path(pattern) : fs::path();
 }
 
-// Removes the cups-pdf settings that a test killed before its end left for its queue, named
-// after its process, which is gone.
-void RemoveStaleCupsPdfSettings()
+// Whether the name is the prefix, the id of a process that is gone, then "-" or "." and more.
+bool NamesADeadRun(const std::string& name, std::string_view prefix)
 {
-    const std::string_view prefix = "cups-pdf-vorlane-test-", suffix = ".conf";
+    if (!name.starts_with(prefix))
+        return false;
+    const char* const first = name.data() + prefix.size();
+    const char* const last = name.data() + name.size();
+    pid_t pid = 0;
+    const auto [end, error] = std::from_chars(first, last, pid);
+    if (error != std::errc() || end == last || (*end != '-' && *end != '.') || pid <= 0)
+        return false;
+    return ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+// Removes what a test killed before its end left: the cups-pdf settings of its queues, and its
+// temporary folders. Its print service ended with it.
+void RemoveLeftoversOfDeadRuns()
+{
     std::error_code missing;
     for (const auto& entry : fs::directory_iterator("/etc/cups", missing))
     {
         const std::string name = entry.path().filename().string();
-        if (name.size() <= prefix.size() + suffix.size() || !name.starts_with(prefix) ||
-            !name.ends_with(suffix))
-            continue;
-        const char* const first = name.data() + prefix.size();
-        const char* const last = name.data() + name.size() - suffix.size();
-        pid_t pid = 0;
-        const auto [end, error] = std::from_chars(first, last, pid);
-        if (error != std::errc() || end != last || pid <= 0)
-            continue;
-        if (::kill(pid, 0) != 0 && errno == ESRCH)
+        if (name.ends_with(".conf") && NamesADeadRun(name, "cups-pdf-vorlane-test-"))
         {
             std::error_code ignored;
             fs::remove(entry.path(), ignored);
         }
+    }
+    for (const auto& entry : fs::directory_iterator("/tmp", missing))
+    {
+        const std::string name = entry.path().filename().string();
+        std::error_code ignored;
+        if (entry.is_directory(ignored) && !entry.is_symlink(ignored) &&
+            (NamesADeadRun(name, "vorlane-cups-") || NamesADeadRun(name, "vorlane-frozen-")))
+            fs::remove_all(entry.path(), ignored);
     }
 }
 
@@ -362,10 +377,10 @@ protected:
         if (::geteuid() != 0)
             GTEST_SKIP() << "cups-pdf's backend prints only under a print service run by root";
 
-        RemoveStaleCupsPdfSettings();
+        RemoveLeftoversOfDeadRuns();
         // The test asks the system's print service, which is its own from here on.
         platform::SetDestinations(nullptr);
-        folder = MakeTemporaryFolder("/tmp/vorlane-cups-XXXXXX");
+        folder = MakeTemporaryFolder("/tmp/vorlane-cups-");
         ASSERT_FALSE(folder.empty());
         // The service's filters run as its own user, which must reach the spool.
         fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
@@ -425,13 +440,18 @@ protected:
         }
     }
 
-    // Starts the test's cupsd on its folder, and waits until it answers.
+    // Starts the test's cupsd on its folder, which ends with the test whatever ends the test, and
+    // waits until it answers.
     void StartService()
     {
+        const pid_t test = ::getpid();
         daemon = ::fork();
         ASSERT_GE(daemon, 0);
         if (daemon == 0)
         {
+            ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+            if (::getppid() != test)
+                ::_exit(127);
             const std::string conf = (folder / "cupsd.conf").string();
             const std::string files = (folder / "cups-files.conf").string();
             std::freopen((folder / "log" / "cupsd.out").c_str(), "w", stdout);
@@ -749,7 +769,8 @@ class FrozenPrintServiceTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        folder = MakeTemporaryFolder("/tmp/vorlane-frozen-XXXXXX");
+        RemoveLeftoversOfDeadRuns();
+        folder = MakeTemporaryFolder("/tmp/vorlane-frozen-");
         ASSERT_FALSE(folder.empty());
         const std::string socket = (folder / "cups.sock").string();
         sockaddr_un address{};
