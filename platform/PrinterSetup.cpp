@@ -47,6 +47,8 @@ constexpr std::array<Paper, 5> PdfFilePaperSizes = {{
 const QString PdfFileEntry = QStringLiteral("PDF file");
 
 QString PrinterName;
+// The printer's paper as it was chosen, with its key.
+DestinationPaper PrinterPaper;
 // The margins of a PDF printer as Qt makes it, in points: the PDF file's unless the program's
 // printer already prints to the file with margins of its own.
 QMarginsF PdfFileMargins;
@@ -76,9 +78,10 @@ std::vector<DestinationPaper> PdfFilePapers()
         PrinterName.isEmpty() ? ProgramPrinter().pageLayout().margins(QPageLayout::Point) : PdfFileMargins;
     std::vector<DestinationPaper> papers;
     for (const Paper& paper : PdfFilePaperSizes)
-        papers.push_back(
-            {QPageSize(QPageSize::sizePoints(paper.id), ToQString(paper.name), QPageSize::ExactMatch),
-             margins});
+    {
+        const QPageSize size(QPageSize::sizePoints(paper.id), ToQString(paper.name), QPageSize::ExactMatch);
+        papers.push_back({size.key(), size, margins});
+    }
     return papers;
 }
 
@@ -89,7 +92,8 @@ std::vector<DestinationPaper> OfferedPapers(std::vector<DestinationPaper> papers
     return papers;
 }
 
-// The paper the destination names so; nullptr when it has none of that name.
+// The paper the destination shows by that name, else the one of that key; nullptr when it has
+// neither.
 const DestinationPaper* NamedPaper(const std::vector<DestinationPaper>& papers, const std::u16string& name)
 {
     if (name.empty())
@@ -97,6 +101,9 @@ const DestinationPaper* NamedPaper(const std::vector<DestinationPaper>& papers, 
     const QString wanted = ToQString(name);
     for (const DestinationPaper& paper : papers)
         if (paper.Size.name() == wanted)
+            return &paper;
+    for (const DestinationPaper& paper : papers)
+        if (paper.Key == wanted)
             return &paper;
     return nullptr;
 }
@@ -117,7 +124,10 @@ void UsePrinter(QPrinter& printer, const QString& name, const DestinationPaper* 
     PrinterName = name;
     SetPdfFile(printer, QString());
     if (paper != nullptr)
+    {
+        PrinterPaper = *paper;
         printer.setPageLayout(LayoutOf(*paper));
+    }
 }
 
 // Points the printer at the PDF file, on the paper given, else on the paper it had.
@@ -130,11 +140,12 @@ void UsePdfFile(QPrinter& printer, const QString& file, const DestinationPaper* 
     if (paper != nullptr)
         printer.setPageLayout(LayoutOf(*paper));
     else if (fromPrinter)
-        printer.setPageLayout(LayoutOf({current, PdfFileMargins}));
+        printer.setPageLayout(LayoutOf({{}, current, PdfFileMargins}));
 }
 
 void UseDefaultPrinter(QPrinter& printer)
 {
+    const PrintServiceAction action;
     PrintDestinations& destinations = Destinations();
     const QString name = destinations.DefaultPrinterName();
     if (!name.isEmpty())
@@ -161,14 +172,16 @@ void UseDefaultPrinter(QPrinter& printer)
 
 QPrinter& ProgramPrinter()
 {
-    static QPrinter* const printer = [] {
-        // Jobs are made as PDF documents whatever their destination; the printer only holds the
-        // paper, the file and the title.
-        QPrinter* made = MakePdfPrinter().release();
-        PdfFileMargins = made->pageLayout().margins(QPageLayout::Point);
-        UseDefaultPrinter(*made);
-        return made;
-    }();
+    // Jobs are made as PDF documents whatever their destination; the printer only holds the
+    // paper, the file and the title. It is made before the default printer is looked at: the look
+    // waits in the event loop, where what runs meanwhile finds the printer as Qt made it.
+    static QPrinter* printer = nullptr;
+    if (printer == nullptr)
+    {
+        printer = MakePdfPrinter().release();
+        PdfFileMargins = printer->pageLayout().margins(QPageLayout::Point);
+        UseDefaultPrinter(*printer);
+    }
     return *printer;
 }
 
@@ -178,6 +191,15 @@ const QString& ProgramPrinterName()
     return PrinterName;
 }
 
+DestinationPaper ProgramPaper()
+{
+    const QPageLayout layout = ProgramPrinter().pageLayout();
+    const QPageSize size = layout.pageSize();
+    const QString key =
+        PrinterPaper.Size.isValid() && PrinterPaper.Size.isEquivalentTo(size) ? PrinterPaper.Key : QString();
+    return {key, size, layout.margins(QPageLayout::Point)};
+}
+
 void ChooseDefaultPrinter()
 {
     UseDefaultPrinter(ProgramPrinter());
@@ -185,6 +207,7 @@ void ChooseDefaultPrinter()
 
 void ApplyPrinterChoice(const PrinterChoice& choice)
 {
+    const PrintServiceAction action;
     QPrinter& printer = ProgramPrinter();
     if (!choice.PrinterName.empty())
     {
@@ -192,7 +215,7 @@ void ApplyPrinterChoice(const PrinterChoice& choice)
         const DestinationDescription described = Destinations().Describe(name);
         const DestinationPaper* paper = NamedPaper(described.Papers, choice.PaperName);
         if (paper == nullptr)
-            paper = MatchingPaper(described.Papers, printer.pageLayout().pageSize());
+            paper = MatchingPaper(described.Papers, ProgramPaper());
         if (paper == nullptr)
             paper = MatchingPaper(described.Papers, described.DefaultPaper);
         UsePrinter(printer, name, paper);
@@ -221,10 +244,10 @@ QPageSize SystemPaper(const std::filesystem::path& papersize, QLocale::Measureme
 
 bool CurrentPaperFits(const PaperFits& fits)
 {
+    const PrintServiceAction action;
     if (ProgramPrinterName().isEmpty())
         return true;
-    const std::optional<DestinationPaper> paper =
-        Destinations().Paper(PrinterName, ProgramPrinter().pageLayout().pageSize());
+    const std::optional<DestinationPaper> paper = Destinations().Paper(PrinterName, ProgramPaper());
     return paper && Fits(*paper, fits);
 }
 
@@ -232,11 +255,18 @@ PrinterSetupDialog::PrinterSetupDialog(QWidget* owner, const PaperFits& fits) : 
 {
     setObjectName(QStringLiteral("PrinterSetup"));
     setWindowTitle(QStringLiteral("Printer Setup"));
+    // Everything the dialog asks the print service as it opens, in one time limit.
+    const PrintServiceAction action;
     QPrinter& printer = ProgramPrinter();
 
     destination_ = new QComboBox(this);
     destination_->setObjectName(QStringLiteral("Destination"));
-    destination_->addItems(Destinations().PrinterNames());
+    QStringList printers = Destinations().PrinterNames();
+    // The printer the program prints on is listed even when the service does not list it now,
+    // so that the dialog opens on it and says that it cannot be reached.
+    if (!PrinterName.isEmpty() && !printers.contains(PrinterName))
+        printers << PrinterName;
+    destination_->addItems(printers);
     destination_->addItem(PdfFileEntry);
     destination_->setCurrentIndex(PrinterName.isEmpty() ? destination_->count() - 1
                                                         : std::max(0, destination_->findText(PrinterName)));
@@ -252,10 +282,7 @@ PrinterSetupDialog::PrinterSetupDialog(QWidget* owner, const PaperFits& fits) : 
 
     paper_ = new QComboBox(this);
     paper_->setObjectName(QStringLiteral("Paper"));
-    paperNote_ =
-        new QLabel(QStringLiteral("The page does not fit on any of this printer's papers. OK keeps the "
-                                  "printer and paper chosen before."),
-                   this);
+    paperNote_ = new QLabel(this);
     paperNote_->setObjectName(QStringLiteral("PaperNote"));
     paperNote_->setWordWrap(true);
 
@@ -292,32 +319,40 @@ bool PrinterSetupDialog::ToFile() const
     return destination_->currentIndex() == destination_->count() - 1;
 }
 
-const DestinationDescription& PrinterSetupDialog::Described(const QString& printer)
+DestinationDescription PrinterSetupDialog::Described(const QString& printer)
 {
     if (const auto known = described_.find(printer); known != described_.end())
         return known->second;
-    DestinationDescription described = printer.isEmpty()
-                                           ? DestinationDescription{PdfFilePapers(), MachinePaper()}
-                                           : Destinations().Describe(printer);
-    return described_.emplace(printer, std::move(described)).first->second;
+    if (printer.isEmpty())
+    {
+        const QPageSize machine = MachinePaper();
+        DestinationDescription file{true, PdfFilePapers(), {machine.key(), machine, {}}};
+        return described_.emplace(printer, std::move(file)).first->second;
+    }
+    DestinationDescription described = Destinations().Describe(printer);
+    if (described.Reached)
+        described_.emplace(printer, described);
+    return described;
 }
 
 void PrinterSetupDialog::FillPapers()
 {
+    const PrintServiceAction action;
     // The paper to keep: the one chosen in the list, or the program's paper as the dialog opens.
     const int chosen = paper_->currentIndex();
     const QPageLayout current = ProgramPrinter().pageLayout();
-    const QPageSize wanted = chosen >= 0 && static_cast<std::size_t>(chosen) < papers_.size()
-                                 ? papers_[static_cast<std::size_t>(chosen)].Size
-                                 : current.pageSize();
-    const DestinationDescription& described = Described(ToFile() ? QString() : destination_->currentText());
+    const DestinationPaper wanted = chosen >= 0 && static_cast<std::size_t>(chosen) < papers_.size()
+                                        ? papers_[static_cast<std::size_t>(chosen)]
+                                        : ProgramPaper();
+    const DestinationDescription described = Described(ToFile() ? QString() : destination_->currentText());
     papers_ = OfferedPapers(described.Papers, fits_);
 
     // The PDF file's own paper, when the list does not hold it but the page fits, is shown by its
     // name; choosing it keeps it.
-    if (ToFile() && PrinterName.isEmpty() && MatchingPaper(papers_, current.pageSize()) == nullptr)
+    if (ToFile() && PrinterName.isEmpty() && MatchingPaper(papers_, {{}, current.pageSize(), {}}) == nullptr)
     {
-        const DestinationPaper own{current.pageSize(), current.margins(QPageLayout::Point)};
+        const DestinationPaper own{current.pageSize().key(), current.pageSize(),
+                                   current.margins(QPageLayout::Point)};
         if (Fits(own, fits_))
             papers_.insert(papers_.begin(), own);
     }
@@ -329,9 +364,16 @@ void PrinterSetupDialog::FillPapers()
     const QSignalBlocker quiet(paper_);
     paper_->clear();
     for (const DestinationPaper& paper : papers_)
-        paper_->addItem(paper.Size.name());
+        paper_->addItem(paper.Size.name(), paper.Key);
     paper_->setCurrentIndex(keep != nullptr ? static_cast<int>(keep - papers_.data()) : 0);
     paper_->setEnabled(!papers_.empty());
+    paperNote_->setText(
+        described.Reached
+            ? QStringLiteral("The page does not fit on any of this printer's papers. OK keeps "
+                             "the printer and paper chosen before.")
+            : QStringLiteral("This printer cannot be reached: it is not installed any more, or "
+                             "the print service does not answer. OK keeps the printer and paper "
+                             "chosen before."));
     paperNote_->setVisible(papers_.empty());
     // The dialog grows to show the note whole, and shrinks back without it.
     layout()->activate();

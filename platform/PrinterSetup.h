@@ -38,6 +38,9 @@ bool ShowPrinterSetup(const PaperFits& fits = {});
 QPrinter& ProgramPrinter();
 // The installed printer the program's jobs go to; empty while they go to the PDF file.
 const QString& ProgramPrinterName();
+// The program printer's paper as its destination has it: the key it was chosen by, its size and
+// its margins. A size given to the program's printer since has no key.
+DestinationPaper ProgramPaper();
 
 // Points the program's printer at the system's default printer on that printer's default
 // paper; with no default printer, at the PDF file (none named yet) on the system's paper. The
@@ -50,8 +53,8 @@ void ChooseDefaultPrinter();
 QPageSize SystemPaper(const std::filesystem::path& papersize, QLocale::MeasurementSystem measurement);
 
 // What the set-up dialog chooses. An empty printer name means the PDF file; a paper is named as
-// its destination names it, and a name the destination does not have keeps the paper if the
-// destination has it, else takes the destination's default.
+// its destination shows it or by its key, and a name the destination does not have keeps the
+// paper if the destination has it, else takes the destination's default.
 struct PrinterChoice
 {
     std::u16string PrinterName;
@@ -69,8 +72,8 @@ bool CurrentPaperFits(const PaperFits& fits);
 
 // The dialog over the program's printer: a list of the installed printers followed by
 // "PDF file", the file's name with a "Browse..." button, the chosen destination's papers that
-// the page fits on, and "OK" and "Cancel". When no paper fits, it says so, and OK keeps the
-// printer chosen before.
+// the page fits on, and "OK" and "Cancel". When no paper fits, or the printer cannot be reached,
+// it says which, and OK keeps the printer chosen before.
 class PrinterSetupDialog : public QDialog
 {
 public:
@@ -84,8 +87,9 @@ public:
 
 private:
     bool ToFile() const;
-    // The destination's papers and default, looked at once while the dialog is open.
-    const DestinationDescription& Described(const QString& printer);
+    // The destination's papers and default, looked at once while the dialog is open; a printer
+    // that could not be reached is looked at again when it is chosen again.
+    DestinationDescription Described(const QString& printer);
     void FillPapers();
     void UpdateFileRow();
     void BrowseForFile();

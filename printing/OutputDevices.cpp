@@ -248,8 +248,8 @@ void PrinterDevice::Play()
     const QString& destination = platform::ProgramPrinterName();
     if (!destination.isEmpty())
     {
-        if (platform::Destinations().SubmitJob(destination, printer_.docName(),
-                                               printer_.pageLayout().pageSize(), document) <= 0)
+        if (platform::Destinations().SubmitJob(destination, printer_.docName(), platform::ProgramPaper(),
+                                               document) <= 0)
             throw PrinterError("the printer did not accept the job");
         return;
     }

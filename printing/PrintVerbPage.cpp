@@ -11,6 +11,7 @@
 #include "platform/EventLoop.h"
 #include "platform/Form.h"
 #include "platform/OldFonts.h"
+#include "platform/PrintDestinations.h"
 #include "platform/PrinterSetup.h"
 #include "platform/Text.h"
 #include "printing/OutputDevices.h"
@@ -68,14 +69,17 @@ void PrintVerbPage()
     const bool toPrinter = OutputToPrinter;
     SetMainWindowCursor(Qt::WaitCursor);
     platform::YieldToEventLoop();
-    // The preview was closed meanwhile: there is no page left to draw on, and no printer fault.
-    if (!toPrinter && PreviewPagePicture == nullptr)
+    // The program was asked to end meanwhile: nothing is sent or drawn. Or the preview was closed
+    // meanwhile: there is no page left to draw on, and no printer fault.
+    if (platform::StopRequested() || (!toPrinter && PreviewPagePicture == nullptr))
     {
         SetMainWindowCursor(Qt::ArrowCursor);
         return;
     }
     try
     {
+        // Whatever the print asks the print service, it asks within one time limit.
+        const platform::PrintServiceAction action;
         // The program's printer unless another was made the layer's.
         ProgramPrinterDevice();
         const PrinterTarget& printer = *ThePrinter();

@@ -11,6 +11,7 @@
 #include "conjugation/EngineState.h"
 #include "lexicon/VerbLexicon.h"
 #include "platform/CommandButton.h"
+#include "platform/EventLoop.h"
 #include "platform/FileDialogs.h"
 #include "platform/OldFonts.h"
 #include "platform/PrintDestinations.h"
@@ -81,10 +82,13 @@ std::string PdfInfo(const std::filesystem::path& pdf)
     return CommandOutput("pdfinfo '" + pdf.string() + "'");
 }
 
-// A paper as a printer names it, its size and margins in points: left, top, right, bottom.
-platform::DestinationPaper OwnPaper(const char* name, int width, int height, QMarginsF margins)
+// A paper as a printer names it, its size and margins in points: left, top, right, bottom. Its
+// key is its name unless it has one of its own.
+platform::DestinationPaper OwnPaper(const char* name, int width, int height, QMarginsF margins,
+                                    const char* key = nullptr)
 {
-    return {QPageSize(QSize(width, height), QString::fromLatin1(name), QPageSize::ExactMatch), margins};
+    return {QString::fromLatin1(key != nullptr ? key : name),
+            QPageSize(QSize(width, height), QString::fromLatin1(name), QPageSize::ExactMatch), margins};
 }
 
 using printtest::ScriptedDestinations;
@@ -629,6 +633,87 @@ TEST_F(PrintingTest, EachPrinterIsLookedAtOnceASessionAndAPrintAsksForItsPaperOn
     EXPECT_EQ(Listed(printers.described), "Office");
 }
 
+TEST_F(PrintingTest, APrinterThatCannotBeReachedIsSaidSoUntilItAnswersAgain)
+{
+    const auto says = [](const QLabel& note, const char* words) {
+        return note.isVisible() && note.text().contains(QString::fromLatin1(words));
+    };
+    {
+        const auto dialog = OpenSetup();
+        auto& destination = InSetup<QComboBox>(*dialog, "Destination");
+        auto& paper = InSetup<QComboBox>(*dialog, "Paper");
+        auto& note = InSetup<QLabel>(*dialog, "PaperNote");
+        dialog->show();
+        destination.setCurrentText(QStringLiteral("Tiny"));
+        EXPECT_TRUE(says(note, "does not fit")) << note.text().toStdString();
+
+        // Deleted, or its print service stopped, while the set-up is open.
+        printers.printers[1].reachable = false;
+        destination.setCurrentText(QStringLiteral("Narrow"));
+        EXPECT_EQ(paper.count(), 0);
+        EXPECT_TRUE(says(note, "cannot be reached")) << note.text().toStdString();
+        EXPECT_FALSE(note.text().contains(QStringLiteral("does not fit")));
+        EXPECT_GE(note.height(), note.heightForWidth(note.width())) << "the note is shown whole";
+
+        // Back: the next switch to it finds its papers.
+        printers.printers[1].reachable = true;
+        destination.setCurrentText(QStringLiteral("Office"));
+        destination.setCurrentText(QStringLiteral("Narrow"));
+        EXPECT_EQ(Entries(paper), QStringList{"A4"});
+        EXPECT_FALSE(note.isVisible());
+        EXPECT_EQ(Listed(printers.described), "Tiny, Narrow, Office, Narrow");
+    }
+
+    // The printer the program prints on, gone before the set-up opens: the set-up opens on it
+    // and says so, and OK keeps it.
+    platform::ApplyPrinterChoice({u"Office", {}, u"A4"});
+    printers.printers.erase(printers.printers.begin());
+    const auto dialog = OpenSetup();
+    dialog->show();
+    EXPECT_EQ(InSetup<QComboBox>(*dialog, "Destination").currentText(), QStringLiteral("Office"));
+    EXPECT_TRUE(says(InSetup<QLabel>(*dialog, "PaperNote"), "cannot be reached"));
+    dialog->ApplyChoice();
+    EXPECT_EQ(CurrentPrinter(), QStringLiteral("Office"));
+    EXPECT_EQ(CurrentPaper(), QStringLiteral("A4"));
+}
+
+TEST_F(PrintingTest, APaperIsKnownByItsKeyWhereTwoHaveOneSize)
+{
+    // A borderless Letter listed before the Letter the printer starts on, which is printable only
+    // from 1.19 inches on the left, where the sheet does not fit.
+    printers.printers.push_back({"Twin",
+                                 {OwnPaper("US Letter (Borderless)", 612, 792, {}, "Letter.Fullbleed"),
+                                  OwnPaper("US Letter", 612, 792, QMarginsF(86, 12, 12, 12), "Letter")},
+                                 "Letter"});
+    printers.defaultPrinter = QStringLiteral("Twin");
+    platform::ChooseDefaultPrinter();
+    EXPECT_EQ(platform::ProgramPaper().Key, QStringLiteral("Letter"));
+    EXPECT_EQ(platform::ProgramPrinter().pageLayout().paintRect(QPageLayout::Point),
+              QRectF(86, 12, 514, 768));
+
+    // The print checks that Letter, and says the sheet does not fit.
+    Pick(u"venir");
+    Command(*window, "mnuprintverb").trigger();
+    EXPECT_EQ(platform::script::Messages().size(), 1u);
+    EXPECT_TRUE(printers.jobs.empty());
+    EXPECT_EQ(Listed(printers.papersLookedUp), "Twin: Letter");
+
+    // The borderless one asked for by its key is kept through the set-up, and sent by its key.
+    platform::ApplyPrinterChoice({u"Twin", {}, u"Letter.Fullbleed"});
+    EXPECT_EQ(platform::ProgramPrinter().pageLayout().paintRect(QPageLayout::Point), QRectF(0, 0, 612, 792));
+    {
+        const auto dialog = OpenSetup();
+        EXPECT_EQ(InSetup<QComboBox>(*dialog, "Paper").currentData().toString(),
+                  QStringLiteral("Letter.Fullbleed"));
+        dialog->ApplyChoice();
+    }
+    platform::script::Messages().clear();
+    Command(*window, "mnuprintverb").trigger();
+    EXPECT_TRUE(platform::script::Messages().empty());
+    ASSERT_EQ(printers.jobs.size(), 1u);
+    EXPECT_EQ(printers.jobs[0].paper.Key, QStringLiteral("Letter.Fullbleed"));
+}
+
 TEST_F(PrintingTest, TheStartingPaperIsTheDefaultPrintersDefault)
 {
     struct Case
@@ -713,7 +798,8 @@ TEST_F(PrintingTest, APrinterIsSentTheSheetAsTheFileHasItNamedAfterTheSheet)
     const ScriptedDestinations::Job& job = printers.jobs.front();
     EXPECT_EQ(job.printer, QStringLiteral("Office"));
     EXPECT_EQ(job.title, QStringLiteral("Vorlane - VENIR"));
-    EXPECT_EQ(job.paper.key(), QPageSize(QPageSize::Letter).key());
+    EXPECT_EQ(job.paper.Key, QStringLiteral("US Letter"));
+    EXPECT_EQ(job.paper.Size.size(QPageSize::Point), QSizeF(612, 792));
     const auto sent = PdfPath("sent.pdf");
     std::ofstream(sent, std::ios::binary).write(job.pdf.constData(), job.pdf.size());
     // The pages only: the head holds each document's time of making, which may differ by a second.
@@ -730,7 +816,7 @@ TEST_F(PrintingTest, APrinterIsSentTheSheetAsTheFileHasItNamedAfterTheSheet)
     Command(*window, "mnuprintersetup").trigger();
     Command(*window, "mnuprintverb").trigger();
     ASSERT_EQ(printers.jobs.size(), 2u);
-    EXPECT_EQ(printers.jobs.back().paper.size(QPageSize::Point), QSizeF(522, 756));
+    EXPECT_EQ(printers.jobs.back().paper.Size.size(QPageSize::Point), QSizeF(522, 756));
     std::ofstream(sent, std::ios::binary)
         .write(printers.jobs.back().pdf.constData(), printers.jobs.back().pdf.size());
     const std::string info = PdfInfo(sent);
@@ -1224,6 +1310,23 @@ TEST_F(PrintingTest, WhatRunsWhileTheSheetWaitsForTheEventLoopLeavesItsTargetAlo
         EXPECT_TRUE(window->isVisible());
     });
     EXPECT_TRUE(platform::script::Messages().empty());
+}
+
+TEST_F(PrintingTest, APrintThatAShutDownOvertakesInItsTurnOfTheEventLoopIsNotSent)
+{
+    platform::ApplyPrinterChoice({u"Office", {}, u"US Letter"});
+    Pick(u"venir");
+    // A logout that comes while the print lets the event loop turn.
+    bool shutDown = false;
+    QMetaObject::invokeMethod(
+        window, [&] { platform::RequestShutDown([&] { shutDown = true; }); }, Qt::QueuedConnection);
+    Command(*window, "mnuprintverb").trigger();
+    EXPECT_TRUE(printers.jobs.empty()) << "the job was sent";
+    EXPECT_TRUE(printers.papersLookedUp.isEmpty());
+    EXPECT_TRUE(platform::script::Messages().empty());
+    EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shutDown; }, 2000)) << "the shut-down did not run";
+    platform::ResumeProgramForTests();
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // Installed printers as a window test wants them, in place of the system's print service: their
-// papers with their printable areas, their default paper, whether they take jobs, and what the
-// program asked of them.
+// papers with their printable areas, their default paper, whether they can be reached and take
+// jobs, and what the program asked of them.
 #pragma once
 
 #include "platform/PrintDestinations.h"
@@ -24,13 +24,14 @@ public:
     {
         QString name;
         std::vector<platform::DestinationPaper> papers;
-        QString defaultPaper; // a paper's name
+        QString defaultPaper; // a paper's key
         bool acceptsJobs = true;
+        bool reachable = true;
     };
     struct Job
     {
         QString printer, title;
-        QPageSize paper;
+        platform::DestinationPaper paper;
         QByteArray pdf;
     };
 
@@ -44,11 +45,12 @@ public:
     mutable QStringList described;
     mutable QStringList papersLookedUp;
 
+    // The printer as the program can reach it; nullptr when it is not installed or not reachable.
     const Printer* Find(const QString& name) const
     {
         for (const Printer& printer : printers)
             if (printer.name == name)
-                return &printer;
+                return printer.reachable ? &printer : nullptr;
         return nullptr;
     }
 
@@ -66,24 +68,25 @@ public:
         const Printer* printer = Find(name);
         if (printer == nullptr)
             return {};
-        platform::DestinationDescription description{printer->papers, {}};
+        platform::DestinationDescription description{true, printer->papers, {}};
         for (const platform::DestinationPaper& paper : printer->papers)
-            if (paper.Size.name() == printer->defaultPaper)
+            if (paper.Key == printer->defaultPaper)
             {
-                description.DefaultPaper = paper.Size;
+                description.DefaultPaper = paper;
                 break;
             }
         return description;
     }
-    std::optional<platform::DestinationPaper> Paper(const QString& name, const QPageSize& size) const override
+    std::optional<platform::DestinationPaper> Paper(const QString& name,
+                                                    const platform::DestinationPaper& wanted) const override
     {
-        papersLookedUp << name + QStringLiteral(": ") + size.name();
+        papersLookedUp << name + QStringLiteral(": ") + wanted.Key;
         const Printer* printer = Find(name);
         const platform::DestinationPaper* paper =
-            printer != nullptr ? platform::MatchingPaper(printer->papers, size) : nullptr;
+            printer != nullptr ? platform::MatchingPaper(printer->papers, wanted) : nullptr;
         return paper != nullptr ? std::optional(*paper) : std::nullopt;
     }
-    int SubmitJob(const QString& name, const QString& title, const QPageSize& paper,
+    int SubmitJob(const QString& name, const QString& title, const platform::DestinationPaper& paper,
                   const QByteArray& pdf) override
     {
         jobs.push_back({name, title, paper, pdf});
