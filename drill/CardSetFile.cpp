@@ -140,15 +140,11 @@ KeepAside(std::string_view bytes, std::optional<std::filesystem::perms> permissi
     for (int n = 1; n < 10000; ++n)
     {
         const std::filesystem::path kept = DataFolder / ("default-kept-" + std::to_string(n) + ".mrl");
-        switch (common::CreateFileSafely(kept, bytes, permissions))
-        {
-        case common::NewFileResult::Created:
+        const common::NewFileResult made = common::CreateFileSafely(kept, bytes, permissions);
+        if (common::Saved(made))
             return kept;
-        case common::NewFileResult::NameTaken:
-            continue;
-        case common::NewFileResult::Failed:
+        if (made != common::NewFileResult::NameTaken)
             return std::nullopt;
-        }
     }
     return std::nullopt;
 }

@@ -73,7 +73,7 @@ std::optional<std::string> ReadDrillFile(const std::filesystem::path& path)
 
 bool SaveDrillFile(const std::filesystem::path& path, std::string_view bytes)
 {
-    return common::ReplaceFileSafely(path, bytes);
+    return common::Saved(common::ReplaceFileSafely(path, bytes));
 }
 
 std::u16string DecodeDrillText(std::string_view bytes)

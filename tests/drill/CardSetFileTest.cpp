@@ -19,6 +19,7 @@
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -482,6 +483,47 @@ TEST_F(CardSetFileTest, TheKeptCopyNeverReplacesAFileThatTookItsName)
     EXPECT_FALSE(fs::exists(folder / "default-kept-3.mrl"));
     for (const auto& entry : fs::directory_iterator(folder))
         EXPECT_EQ(entry.path().extension(), ".mrl") << "no temporary file is left behind";
+}
+
+// A file that was replaced before its folder's sync reported a failed write holds the set: that
+// is a save where the file lives, never one to do again in "default.mrl", and a kept file whose
+// folder sync failed so is kept.
+TEST_F(CardSetFileTest, AFileReplacedBeforeItsFolderSyncFailedIsSaved)
+{
+    struct RestoreSaveCalls
+    {
+        common::SaveFileCalls real = common::SaveCalls;
+        ~RestoreSaveCalls() { common::SaveCalls = real; }
+    } restore;
+    common::SaveCalls.SyncFolder = [](int) {
+        errno = EIO;
+        return -1;
+    };
+    CardSet = MakeSet({5}, {3});
+    UseFile("set.mrl");
+    EXPECT_EQ(WriteCardSet(), CardSetSaveResult::Saved);
+    EXPECT_EQ(CardSet.CardSetTitle, u"set.mrl");
+    EXPECT_TRUE(ReadBytes(folder / "set.mrl") == CardSetFileText());
+    EXPECT_EQ(filetest::FolderEntries(folder), (std::set<std::string>{"set.mrl"}));
+
+    // The built-in set kept aside before the "default.mrl" it stood in for is loaded.
+    const std::string onDisk = "\r\n#FALSE#\r\n#TRUE#\r\n#FALSE#\r\n1\r\n1\r\n4\r\n77\r\n";
+    WriteBytes(folder / "default.mrl", onDisk);
+    WriteBytes(folder / "broken.mrl", "broken");
+    UseFile("broken.mrl");
+    ASSERT_FALSE(LoadCardSet());
+    const std::string builtIn = CardSetFileText();
+    EXPECT_EQ(LoadAnotherCardSet(TextFromPath(folder / "default.mrl")), CardSetSaveResult::Saved);
+    EXPECT_EQ(Contents(CardSet).verbs, std::vector<std::int16_t>{77});
+    EXPECT_TRUE(ReadBytes(folder / "default-kept-1.mrl") == builtIn);
+
+    // An old "default.mrl" kept aside by a second name.
+    ASSERT_EQ(::chmod((folder / "set.mrl").c_str(), 0444), 0);
+    CardSet = MakeSet({6}, {3});
+    UseFile("set.mrl");
+    EXPECT_EQ(WriteCardSet(), CardSetSaveResult::SavedToDefault);
+    EXPECT_EQ(ReadBytes(folder / "default-kept-2.mrl"), onDisk);
+    EXPECT_TRUE(ReadBytes(folder / "default.mrl") == CardSetFileText());
 }
 
 // When not even the default file can be written the save gives up after a few tries, the set
