@@ -74,11 +74,14 @@ enum class CardSetSaveResult
 
 // Saves the record and the store to CardSet.CardSetPath, safely (a temporary file renamed over
 // the old one). When that fails and it is not the default file, the set is saved to
-// "default.mrl" in DataFolder instead, which becomes the current file; a copy of an existing
-// "default.mrl" (for a symbolic link, which the save writes through, of its target) is first
-// kept aside as "default-kept-N.mrl" (the first free N, written by the same safe save and never
-// over a file that took the name meanwhile) so that it is not lost. A "default.mrl" that is not
-// a regular file is never replaced. The default file is tried a few times, never without end.
+// "default.mrl" in DataFolder instead, which becomes the current file; an existing "default.mrl"
+// (for a symbolic link, which the save writes through, its target) is first kept aside as
+// "default-kept-N.mrl" (the first free N, never over a file that took the name meanwhile) so
+// that it is not lost, unless it holds the very bytes to be written or those of the newest kept
+// file. The kept file is the old file under a second name, so a file that cannot be read, or
+// one too large for the reader, is kept too. A "default.mrl" that is not a regular file is never
+// replaced. The default file is tried a few times, never without end. A file that was replaced
+// counts as saved, also when the sync of its folder then reported a failed write.
 CardSetSaveResult WriteCardSet(const WriteProgress& progress = {});
 
 // The two paths name one file: the same text, or two names of one existing file.

@@ -71,9 +71,10 @@ std::optional<std::string> ReadDrillFile(const std::filesystem::path& path)
     return common::ReadRegularFile(path, LargestDrillFileSize);
 }
 
-bool SaveDrillFile(const std::filesystem::path& path, std::string_view bytes)
+bool SaveDrillFile(const std::filesystem::path& path, std::string_view bytes,
+                   std::optional<std::filesystem::perms> permissions)
 {
-    return common::Saved(common::ReplaceFileSafely(path, bytes));
+    return common::Saved(common::ReplaceFileSafely(path, bytes, permissions));
 }
 
 std::u16string DecodeDrillText(std::string_view bytes)

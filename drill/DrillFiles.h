@@ -49,11 +49,12 @@ inline constexpr std::size_t LargestDrillFileSize = 16 * 1024 * 1024;
 std::optional<std::string> ReadDrillFile(const std::filesystem::path& path);
 
 // Writes the bytes to a temporary file beside the target (beside the link's target for a
-// symbolic link) and renames it over the target, keeping the old file's permissions. A
-// read-only target, a folder that cannot be written or any write error leave the old file
-// untouched and return false. A file that was replaced is saved (true), also when the sync of
-// its folder then reported a failed write. The folder is never created here.
-bool SaveDrillFile(const std::filesystem::path& path, std::string_view bytes);
+// symbolic link) and renames it over the target, keeping the old file's permissions unless
+// others are given. A read-only target, a folder that cannot be written or any write error
+// leave the old file untouched and return false. A file that was replaced is saved (true), also
+// when the sync of its folder then reported a failed write. The folder is never created here.
+bool SaveDrillFile(const std::filesystem::path& path, std::string_view bytes,
+                   std::optional<std::filesystem::perms> permissions = std::nullopt);
 
 // ---- Text ----
 
