@@ -25,6 +25,10 @@ namespace
 // from a file or has been saved.
 bool BuiltInSetNotYetSaved = false;
 
+// The file whose statistics section the last read did not take in whole: a save must not
+// replace it unseen. Empty when there is none; cleared once that file has been replaced.
+std::u16string ReadInPartPath;
+
 constexpr int DefaultCardSetTenses[] = {1, 2, 3, 4, 5, 6, 8, 9, 16};
 constexpr int ParticiplePresentTense = 8;
 constexpr int DefaultSaveAttempts = 3;
@@ -241,12 +245,36 @@ bool ReplaceCardSetFile(const std::filesystem::path& file, std::string_view byte
     return false;
 }
 
+// Whether the file at `path` is one whose statistics the last read did not take in whole.
+bool WasReadInPart(const std::u16string& path)
+{
+    return !ReadInPartPath.empty() && SameCardSetFile(path, ReadInPartPath);
+}
+
+// Saves the bytes to the set's own file at `path`, first keeping that file aside when its
+// statistics were not read whole.
+bool SaveToOwnFile(const std::u16string& path, std::string_view bytes)
+{
+    const bool readInPart = WasReadInPart(path);
+    if (!ReplaceCardSetFile(PathFromText(path), bytes, readInPart, 1))
+        return false;
+    if (readInPart)
+        ReadInPartPath.clear();
+    return true;
+}
+
 // Writes the set to "default.mrl" a bounded number of times, first keeping the file there aside
-// when keepOld.
+// when keepOld or when its statistics were not read whole.
 bool SaveToDefaultFile(bool keepOld, std::string_view bytes)
 {
+    const std::u16string path = DefaultCardSetPath();
+    const bool readInPart = WasReadInPart(path);
     EnsureDataFolder();
-    return ReplaceCardSetFile(PathFromText(DefaultCardSetPath()), bytes, keepOld, DefaultSaveAttempts);
+    if (!ReplaceCardSetFile(PathFromText(path), bytes, keepOld || readInPart, DefaultSaveAttempts))
+        return false;
+    if (readInPart)
+        ReadInPartPath.clear();
+    return true;
 }
 
 } // namespace
@@ -298,11 +326,11 @@ bool ReadCardSetText(std::string_view bytes)
     set->CardSetTitle = std::move(CardSet.CardSetTitle);
     CardSet = *std::move(set);
     BuiltInSetNotYetSaved = false;
-    ReadCardSetStats(reader);
+    ReadInPartPath = ReadCardSetStats(reader) ? u"" : CardSet.CardSetPath;
     return true;
 }
 
-void ReadCardSetStats(DelimitedReader& reader)
+bool ReadCardSetStats(DelimitedReader& reader)
 {
     const int verbCount = UsableVerbCount(CardSet);
     const int tenseCount = UsableTenseCount(CardSet);
@@ -312,11 +340,14 @@ void ReadCardSetStats(DelimitedReader& reader)
             const StatLines lines = StatLinesFor(CardSet, t);
             for (int person = lines.firstPerson; person <= lines.lastPerson; ++person)
             {
+                // A section that ends early (a file written without statistics) is read whole.
+                if (reader.RestIsBlank())
+                    return true;
                 const auto right = reader.NextNumberOrEmpty(-32768, 32767);
                 const auto inARow = reader.NextNumberOrEmpty(-32768, 32767);
                 const auto wrong = reader.NextNumberOrEmpty(-32768, 32767);
                 if (!right || !inARow || !wrong)
-                    return;
+                    return false;
                 const int verb = CardSet.GroupVerbs[i];
                 SetStat(verb, lines.tenseSlot, person, RightAnswers,
                         static_cast<std::int16_t>(right->value_or(0)));
@@ -326,6 +357,7 @@ void ReadCardSetStats(DelimitedReader& reader)
                         static_cast<std::int16_t>(wrong->value_or(0)));
             }
         }
+    return reader.RestIsBlank();
 }
 
 std::string WriteCardSetStats(const WriteProgress& progress)
@@ -377,7 +409,7 @@ CardSetSaveResult WriteCardSet(const WriteProgress& progress)
     const bool isDefaultFile = CardSet.CardSetPath == defaultPath;
     const std::string bytes = CardSetFileText(progress);
 
-    if (!isDefaultFile && SaveDrillFile(PathFromText(CardSet.CardSetPath), bytes))
+    if (!isDefaultFile && SaveToOwnFile(CardSet.CardSetPath, bytes))
     {
         BuiltInSetNotYetSaved = false;
         return CardSetSaveResult::Saved;

@@ -232,6 +232,14 @@ std::optional<long> DelimitedReader::NextNumber(long lowest, long highest)
     return value;
 }
 
+bool DelimitedReader::RestIsBlank() const
+{
+    for (std::size_t at = position_; at < text_.size(); ++at)
+        if (!IsBlank(text_[at]) && !IsLineEnd(text_[at]))
+            return false;
+    return true;
+}
+
 // ---- DelimitedWriter ----
 
 void DelimitedWriter::WriteLine(std::initializer_list<std::string_view> items)

@@ -93,6 +93,8 @@ public:
     std::optional<std::optional<long>> NextNumberOrEmpty(long lowest, long highest);
 
     bool AtEnd() const;
+    // Nothing but blanks and line ends is left.
+    bool RestIsBlank() const;
 
 private:
     std::u16string text_;

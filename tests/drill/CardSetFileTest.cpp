@@ -606,6 +606,64 @@ TEST_F(CardSetFileTest, CopiesOfTheSameBytesDoNotPileUp)
     }
 }
 
+// A set whose statistics were not read whole (a bad line, a line cut short, more after the
+// section) is kept aside as "<name>-kept-N.mrl" beside its file before a save replaces it, once;
+// one whose section merely ends early is replaced as it is.
+TEST_F(CardSetFileTest, AFileWhoseStatisticsWereReadInPartIsKeptAside)
+{
+    const std::string header = "\r\n#TRUE#\r\n#TRUE#\r\n#FALSE#\r\n1\r\n1\r\n2\r\n5\r\n";
+    const std::string six = "1,1,1\r\n2,2,2\r\n3,3,3\r\n4,4,4\r\n5,5,5\r\n6,6,6\r\n";
+    struct Case
+    {
+        const char* name;
+        std::string bytes;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"a bad line", header + "1,1,1\r\n1x,1,1\r\n3,3,3\r\n", true},
+        {"a line cut short", header + "1,1,1\r\n5,2", true},
+        {"more after the section", header + six + "7,7,7\r\n", true},
+        {"the whole section", header + six, false},
+        {"no section", header, false},
+        {"a section cut at a line end", header + "1,1,1\r\n", false},
+        {"blank lines after the section", header + six + "\r\n \r\n", false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        for (const auto& entry : fs::directory_iterator(folder))
+            fs::remove(entry.path());
+        WriteBytes(folder / "verbes.mrl", c.bytes);
+        UseFile("verbes.mrl");
+        ASSERT_TRUE(LoadCardSet());
+        SetStat(5, 2, 6, WrongAnswers, 9);
+        EXPECT_EQ(WriteCardSet(), CardSetSaveResult::Saved);
+        EXPECT_TRUE(ReadBytes(folder / "verbes.mrl") == CardSetFileText());
+        EXPECT_EQ(ReadBytes(folder / "verbes-kept-1.mrl"), c.kept ? c.bytes : "");
+        // Once replaced, the file is whole.
+        SetStat(5, 2, 6, WrongAnswers, 10);
+        EXPECT_EQ(WriteCardSet(), CardSetSaveResult::Saved);
+        EXPECT_EQ(filetest::FolderEntries(folder).size(), c.kept ? 2u : 1u);
+    }
+
+    // "default.mrl" is kept under the name a kept default file has.
+    const std::string bad = header + "1x,1,1\r\n";
+    WriteBytes(folder / "default.mrl", bad);
+    UseFile("default.mrl");
+    ASSERT_TRUE(LoadCardSet());
+    EXPECT_EQ(WriteCardSet(), CardSetSaveResult::Saved);
+    EXPECT_EQ(ReadBytes(folder / "default-kept-1.mrl"), bad);
+
+    // A file that cannot be replaced is left as it is, and the set goes to the default file.
+    WriteBytes(folder / "locked.mrl", bad);
+    ASSERT_EQ(::chmod((folder / "locked.mrl").c_str(), 0444), 0);
+    UseFile("locked.mrl");
+    ASSERT_TRUE(LoadCardSet());
+    EXPECT_EQ(WriteCardSet(), CardSetSaveResult::SavedToDefault);
+    EXPECT_EQ(ReadBytes(folder / "locked.mrl"), bad);
+    EXPECT_FALSE(fs::exists(folder / "locked-kept-1.mrl"));
+}
+
 // A file that was replaced before its folder's sync reported a failed write holds the set: that
 // is a save where the file lives, never one to do again in "default.mrl", and a kept file whose
 // folder sync failed so is kept.
