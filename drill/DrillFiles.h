@@ -95,6 +95,8 @@ public:
     bool AtEnd() const;
     // Nothing but blanks and line ends is left.
     bool RestIsBlank() const;
+    // Where the next item starts, counted in characters of the text.
+    std::size_t Position() const { return position_; }
 
 private:
     std::u16string text_;
