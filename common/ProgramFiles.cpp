@@ -102,7 +102,7 @@ bool NameIsFile(const std::filesystem::path& name, int fd)
 // leaves it unmarked; the save goes on, and RemoveLeftovers never takes an unlocked file there.
 void LockAsLive(int fd)
 {
-    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR)
+    while (SaveCalls.Lock(fd, LOCK_EX) != 0 && errno == EINTR)
     {
     }
 }
@@ -110,25 +110,34 @@ void LockAsLive(int fd)
 // What earlier saves of the target left behind when they were killed between naming their
 // temporary file and renaming it: regular files (the saves make nothing else) under the names
 // that no live save holds locked. The name is removed only while it is still the file that was
-// locked, since a live save may have renamed it, and another made a new one, meanwhile. One that
-// cannot be opened to be locked (copied permissions without read) is left, its name taken.
-void RemoveLeftovers(const std::filesystem::path& target)
+// locked, since a live save may have renamed it, and another made a new one, meanwhile. A
+// leftover is opened for writing, as every temporary file of the program's own can be by its
+// owner: on NFS a lock is a byte-range lock, which a file open only for reading cannot take
+// (EBADF). Only EWOULDBLOCK says that a live save holds the file; any other failure, to open or
+// to lock, leaves the name alone for this save, which then takes another. False when no name is
+// left free for this save.
+bool RemoveLeftovers(const std::filesystem::path& target)
 {
+    int taken = 0;
     for (int slot = 0; slot < TemporaryNameSlots; ++slot)
     {
         const std::filesystem::path name = TemporaryName(target, slot);
         struct stat facts
         {
         };
-        if (::lstat(name.c_str(), &facts) != 0 || !S_ISREG(facts.st_mode))
+        if (::lstat(name.c_str(), &facts) != 0)
             continue;
-        const int fd = ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        ++taken;
+        if (!S_ISREG(facts.st_mode))
+            continue;
+        const int fd = ::open(name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (fd < 0)
             continue;
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && NameIsFile(name, fd))
-            ::unlink(name.c_str());
+        if (SaveCalls.Lock(fd, LOCK_EX | LOCK_NB) == 0 && NameIsFile(name, fd) && ::unlink(name.c_str()) == 0)
+            --taken;
         ::close(fd);
     }
+    return taken < TemporaryNameSlots;
 }
 
 // A save's temporary file under its name, held locked for as long as this object lives, through
@@ -180,17 +189,28 @@ int RealOpenUnnamedFile(const char* folder)
     return ::open(folder, O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
 }
 
+int RealRenameNoReplace(const char* from, const char* to)
+{
+    return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+}
+
 // The permissions, then the bytes, then the sync; false at the first failure.
 bool FillFile(int fd, std::string_view bytes, std::optional<mode_t> mode)
 {
     if (mode && SaveCalls.ChangeMode(fd, *mode) != 0)
         return false;
-    return WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    return WriteAll(fd, bytes) && SaveCalls.SyncData(fd) == 0;
 }
 
-// Gives a written unnamed file the first free temporary name. False when every name is taken
-// or the file system cannot link it (no /proc).
-bool NameUnnamedFile(int fd, const std::filesystem::path& target, TemporaryFile& file)
+enum class Naming
+{
+    Named,
+    AllTaken,   // every temporary name has a file
+    CannotLink, // the file system cannot link an unnamed file (no /proc)
+};
+
+// Gives a written unnamed file the first free temporary name.
+Naming NameUnnamedFile(int fd, const std::filesystem::path& target, TemporaryFile& file)
 {
     const std::string self = "/proc/self/fd/" + std::to_string(fd);
     for (int slot = 0; slot < TemporaryNameSlots; ++slot)
@@ -199,12 +219,12 @@ bool NameUnnamedFile(int fd, const std::filesystem::path& target, TemporaryFile&
         if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
         {
             file.Name(std::move(name));
-            return true;
+            return Naming::Named;
         }
         if (errno != EEXIST)
-            return false;
+            return Naming::CannotLink;
     }
-    return false;
+    return Naming::AllTaken;
 }
 
 // The first free temporary name, created exclusively so that nothing already there (the user's
@@ -234,11 +254,13 @@ int CreateNamedFile(const std::filesystem::path& target, std::filesystem::path& 
 
 // The new file, whole and synced, beside the target under a temporary name and locked; nothing,
 // and nothing left behind, on any failure. Written unnamed where the file system offers that,
-// so that only a kill between the naming and the caller's rename leaves the name behind.
+// so that only a kill between the naming and the caller's rename leaves the name behind. When
+// no temporary name is free, nothing is written at all.
 std::optional<TemporaryFile> WriteTemporaryFile(const std::filesystem::path& target, std::string_view bytes,
                                                 std::optional<mode_t> mode)
 {
-    RemoveLeftovers(target);
+    if (!RemoveLeftovers(target))
+        return std::nullopt;
 
     const std::filesystem::path folder = FolderOf(target);
     if (const int fd = SaveCalls.OpenUnnamedFile(folder.c_str()); fd >= 0)
@@ -252,11 +274,15 @@ std::optional<TemporaryFile> WriteTemporaryFile(const std::filesystem::path& tar
             return std::nullopt;
         }
         TemporaryFile file(lock, {});
-        const bool filled = FillFile(fd, bytes, mode);
-        const bool named = filled && NameUnnamedFile(fd, target, file);
-        if (::close(fd) == 0 && named)
+        if (!FillFile(fd, bytes, mode))
+        {
+            ::close(fd);
+            return std::nullopt;
+        }
+        const Naming naming = NameUnnamedFile(fd, target, file);
+        if (::close(fd) == 0 && naming == Naming::Named)
             return file;
-        if (!filled || named)
+        if (naming != Naming::CannotLink)
             return std::nullopt;
         // Written but not linkable: written again below under a name.
     }
@@ -288,17 +314,17 @@ bool IsReadOnly(const std::filesystem::path& path, mode_t mode)
 
 // The rename lives in the folder's own entries: until they reach the disk, a power cut can
 // bring the old file back after a save said it was done. Only a sync that reports a failed
-// write fails the save. A folder that cannot be synced does not: one this process may not read
+// write counts (false). A folder that cannot be synced does not: one this process may not read
 // (mode 0300) cannot be opened for it, since a folder opened with O_PATH refuses fsync, and some
-// file systems keep their entries by other means (EINVAL, EROFS). The new file is in place and
-// its own bytes were synced before the rename.
+// file systems keep their entries by other means (EINVAL, EROFS). The new file is in place
+// either way, and its own bytes were synced before the rename.
 bool SyncFolderOf(const std::filesystem::path& file)
 {
     const std::filesystem::path folder = FolderOf(file);
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return true;
-    const bool failed = ::fsync(fd) != 0 && (errno == EIO || errno == ENOSPC || errno == EDQUOT);
+    const bool failed = SaveCalls.SyncFolder(fd) != 0 && (errno == EIO || errno == ENOSPC || errno == EDQUOT);
     ::close(fd);
     return !failed;
 }
@@ -309,14 +335,19 @@ bool SyncFolderOf(const std::filesystem::path& file)
 NewFileResult ClaimName(TemporaryFile& temporary, const std::filesystem::path& path)
 {
     const char* name = temporary.Name().c_str();
-    if (::renameat2(AT_FDCWD, name, AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0)
+    if (SaveCalls.RenameNoReplace(name, path.c_str()) == 0)
     {
         temporary.Moved();
         return NewFileResult::Created;
     }
-    if ((errno == EINVAL || errno == ENOSYS) && ::link(name, path.c_str()) == 0)
+    if ((errno == EINVAL || errno == ENOSYS) && SaveCalls.Link(name, path.c_str()) == 0)
         return NewFileResult::Created;
     return errno == EEXIST ? NewFileResult::NameTaken : NewFileResult::Failed;
+}
+
+NewFileResult NewFileSynced(const std::filesystem::path& path)
+{
+    return SyncFolderOf(path) ? NewFileResult::Created : NewFileResult::CreatedFolderUnsynced;
 }
 
 } // namespace
@@ -384,32 +415,36 @@ std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, st
     return text;
 }
 
-bool ReplaceFileSafely(const std::filesystem::path& path, std::string_view bytes)
+ReplaceResult ReplaceFileSafely(const std::filesystem::path& path, std::string_view bytes,
+                                std::optional<std::filesystem::perms> permissions)
 {
     const std::optional<std::filesystem::path> target = FileToReplace(path);
     if (!target || target->filename().empty())
-        return false;
+        return ReplaceResult::Failed;
 
-    // The file the user had: a read-only one is left as it is, and the new one keeps its modes.
-    std::optional<mode_t> oldMode;
+    // The file the user had: a read-only one is left as it is, and the new one keeps its modes
+    // unless others are asked for.
+    std::optional<mode_t> mode;
     struct stat old
     {
     };
     if (::stat(target->c_str(), &old) == 0)
     {
         if (!S_ISREG(old.st_mode) || IsReadOnly(*target, old.st_mode))
-            return false;
-        oldMode = old.st_mode & 07777;
+            return ReplaceResult::Failed;
+        mode = old.st_mode & 07777;
     }
     else if (errno != ENOENT)
-        return false;
+        return ReplaceResult::Failed;
+    if (permissions)
+        mode = static_cast<mode_t>(*permissions & std::filesystem::perms::mask);
 
-    std::optional<TemporaryFile> temporary = WriteTemporaryFile(*target, bytes, oldMode);
+    std::optional<TemporaryFile> temporary = WriteTemporaryFile(*target, bytes, mode);
     if (!temporary || SaveCalls.Rename(temporary->Name().c_str(), target->c_str()) != 0)
-        return false;
+        return ReplaceResult::Failed;
     temporary->Moved();
     temporary.reset();
-    return SyncFolderOf(*target);
+    return SyncFolderOf(*target) ? ReplaceResult::Replaced : ReplaceResult::ReplacedFolderUnsynced;
 }
 
 NewFileResult CreateFileSafely(const std::filesystem::path& path, std::string_view bytes,
@@ -433,9 +468,24 @@ NewFileResult CreateFileSafely(const std::filesystem::path& path, std::string_vi
     temporary.reset();
     if (claimed != NewFileResult::Created)
         return claimed;
-    return SyncFolderOf(path) ? NewFileResult::Created : NewFileResult::Failed;
+    return NewFileSynced(path);
 }
 
-SaveFileCalls SaveCalls{RealChangeMode, RealOpenUnnamedFile, ::rename};
+NewFileResult LinkFileSafely(const std::filesystem::path& file, const std::filesystem::path& name)
+{
+    const std::optional<std::filesystem::path> target = FileToReplace(file);
+    struct stat facts
+    {
+    };
+    if (!target || ::lstat(target->c_str(), &facts) != 0 || !S_ISREG(facts.st_mode) ||
+        name.filename().empty())
+        return NewFileResult::Failed;
+    if (SaveCalls.Link(target->c_str(), name.c_str()) != 0)
+        return errno == EEXIST ? NewFileResult::NameTaken : NewFileResult::Failed;
+    return NewFileSynced(name);
+}
+
+SaveFileCalls SaveCalls{RealChangeMode, RealOpenUnnamedFile, ::rename, ::fsync,
+                        ::fsync,        RealRenameNoReplace, ::flock,  ::link};
 
 } // namespace common

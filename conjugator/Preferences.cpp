@@ -338,7 +338,8 @@ bool SavePreferences(const std::filesystem::path& folder, std::u16string_view ap
 {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    return common::ReplaceFileSafely(folder / PreferencesFileName, WritePreferencesText(appTitle));
+    return common::Saved(
+        common::ReplaceFileSafely(folder / PreferencesFileName, WritePreferencesText(appTitle)));
 }
 
 std::filesystem::path PreferencesFolder(const std::filesystem::path& executableFolder)

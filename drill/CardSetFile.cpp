@@ -25,9 +25,15 @@ namespace
 // from a file or has been saved.
 bool BuiltInSetNotYetSaved = false;
 
+// The file whose statistics section the last read did not take in whole: a save must not
+// replace it unseen. Empty when there is none; cleared once that file has been replaced.
+std::u16string ReadInPartPath;
+
 constexpr int DefaultCardSetTenses[] = {1, 2, 3, 4, 5, 6, 8, 9, 16};
 constexpr int ParticiplePresentTense = 8;
 constexpr int DefaultSaveAttempts = 3;
+constexpr int MostKeptFiles = 10000;
+constexpr std::size_t LongestFileName = 255;
 
 // How a tense of the set is counted: one line for the participe présent, and for the 16th
 // tense of a set of all 16; else six lines, one per person.
@@ -127,78 +133,148 @@ std::optional<CardSetRecord> ReadCardSetHeader(DelimitedReader& reader)
     return set;
 }
 
-bool SaveCardSetTo(const std::u16string& path, const WriteProgress& progress)
+// "<name>-kept-N<extension>" beside the file, "default-kept-3.mrl" for "default.mrl"; the name
+// is cut short, at the start of a character, where it would pass the usual length limit.
+std::filesystem::path KeptName(const std::filesystem::path& file, int n)
 {
-    return SaveDrillFile(PathFromText(path), CardSetFileText(progress));
+    std::string stem = file.stem().native();
+    const std::string tail = "-kept-" + std::to_string(n) + file.extension().native();
+    const std::size_t room = LongestFileName > tail.size() ? LongestFileName - tail.size() : 0;
+    if (stem.size() > room)
+    {
+        std::size_t cut = room;
+        while (cut > 0 && (static_cast<unsigned char>(stem[cut]) & 0xC0) == 0x80)
+            --cut;
+        stem.resize(cut);
+    }
+    return file.parent_path() / (stem + tail);
 }
 
-// Writes the bytes as the first free "default-kept-N.mrl" in the data folder, claiming the name
-// so that a file that took it meanwhile is never replaced; nothing when no copy could be made.
-std::optional<std::filesystem::path>
-KeepAside(std::string_view bytes, std::optional<std::filesystem::perms> permissions = std::nullopt)
+// The first N whose kept name nothing has, looked up name by name (a folder of mode 0300 cannot
+// be listed).
+int FirstFreeKeptNumber(const std::filesystem::path& file)
 {
-    for (int n = 1; n < 10000; ++n)
+    std::error_code error;
+    int n = 1;
+    while (n < MostKeptFiles &&
+           std::filesystem::exists(std::filesystem::symlink_status(KeptName(file, n), error)))
+        ++n;
+    return n;
+}
+
+// Writes the bytes under the first free kept name of `file`, claiming the name so that a file
+// that took it meanwhile is never replaced; nothing when no copy could be made.
+std::optional<std::filesystem::path>
+KeepCopy(const std::filesystem::path& file, std::string_view bytes,
+         std::optional<std::filesystem::perms> permissions = std::nullopt)
+{
+    for (int n = 1; n < MostKeptFiles; ++n)
     {
-        const std::filesystem::path kept = DataFolder / ("default-kept-" + std::to_string(n) + ".mrl");
-        switch (common::CreateFileSafely(kept, bytes, permissions))
-        {
-        case common::NewFileResult::Created:
+        const std::filesystem::path kept = KeptName(file, n);
+        const common::NewFileResult made = common::CreateFileSafely(kept, bytes, permissions);
+        if (common::Saved(made))
             return kept;
-        case common::NewFileResult::NameTaken:
-            continue;
-        case common::NewFileResult::Failed:
+        if (made != common::NewFileResult::NameTaken)
             return std::nullopt;
-        }
     }
     return std::nullopt;
 }
 
-// Keeps a copy of an existing "default.mrl" (for a symbolic link, of its target, which the save
-// writes through) as the first free "default-kept-N.mrl" beside it, with its permissions. Anything
-// that is not a regular file, and a read-only file, is left alone: the save then refuses to
-// replace it. Returns the copy, or an empty path when there was nothing to keep; nothing when it
-// could not be kept, and the save must not go on.
-std::optional<std::filesystem::path> KeepDefaultFileAside()
+// Keeps what `file` holds (for a symbolic link, its target, which the save writes through) under
+// the first free kept name beside it before a save replaces it. The kept file is a second name
+// of the same file, so nothing is read: a file of any size, or one this user may not read, is
+// kept all the same; only where the file system has no such names are the bytes copied. No copy
+// is needed when there is no file, when the save would refuse to replace it (anything but a
+// regular file, or a read-only one), or when it holds the bytes about to be written or those of
+// the newest kept file (the one numbered just below the first free number: the last one made,
+// unless some were removed); a file that cannot be read is never the same. Returns the kept
+// name, or an empty path when there was nothing to keep; nothing when the file could not be
+// kept, and the save must not go on.
+std::optional<std::filesystem::path> KeepFileAside(const std::filesystem::path& file, std::string_view bytes)
 {
-    const std::filesystem::path current = PathFromText(DefaultCardSetPath());
     std::error_code error;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(current, error)))
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file, error)))
         return std::filesystem::path();
-    const std::filesystem::file_status target = std::filesystem::status(current, error);
+    const std::filesystem::file_status target = std::filesystem::status(file, error);
     using std::filesystem::perms;
     if (!std::filesystem::is_regular_file(target) ||
         (target.permissions() & (perms::owner_write | perms::group_write | perms::others_write)) ==
             perms::none)
         return std::filesystem::path();
-    const std::optional<std::string> bytes = ReadDrillFile(current);
-    if (!bytes)
+
+    const int firstFree = FirstFreeKeptNumber(file);
+    const std::optional<std::string> old = ReadDrillFile(file);
+    if (old && (*old == bytes || (firstFree > 1 && ReadDrillFile(KeptName(file, firstFree - 1)) == old)))
+        return std::filesystem::path();
+
+    for (int n = firstFree; n < MostKeptFiles; ++n)
+    {
+        const std::filesystem::path kept = KeptName(file, n);
+        const common::NewFileResult linked = common::LinkFileSafely(file, kept);
+        if (common::Saved(linked))
+            return kept;
+        if (linked != common::NewFileResult::NameTaken)
+            break;
+    }
+    if (!old)
         return std::nullopt;
-    return KeepAside(*bytes, target.permissions());
+    return KeepCopy(file, *old, target.permissions());
 }
 
-// Writes the set to "default.mrl" a bounded number of times. When keepOld, a copy of an existing
-// file is first kept aside, and removed again should every attempt fail, since the file itself
-// is then still as it was.
-bool SaveToDefaultFile(bool keepOld, const WriteProgress& progress)
+// Saves the bytes over a card-set file, trying up to `attempts` times. When keepOld, what the
+// file held is first kept aside (KeepFileAside), and the kept name goes again should every try
+// fail, since the file is then as it was. A file that follows one kept aside holds another set,
+// which the program must be able to read back: it gets the old file's permissions and its
+// owner's read and write.
+bool ReplaceCardSetFile(const std::filesystem::path& file, std::string_view bytes, bool keepOld, int attempts)
 {
-    std::filesystem::path kept;
-    if (keepOld)
-    {
-        const std::optional<std::filesystem::path> copy = KeepDefaultFileAside();
-        if (!copy)
-            return false;
-        kept = *copy;
-    }
-    for (int attempt = 1; attempt <= DefaultSaveAttempts; ++attempt)
-    {
-        EnsureDataFolder();
-        if (SaveCardSetTo(DefaultCardSetPath(), progress))
-            return true;
-    }
+    const std::optional<std::filesystem::path> kept =
+        keepOld ? KeepFileAside(file, bytes) : std::filesystem::path();
+    if (!kept)
+        return false;
+    std::optional<std::filesystem::perms> permissions;
     std::error_code error;
-    if (!kept.empty())
-        std::filesystem::remove(kept, error);
+    if (!kept->empty())
+        permissions = std::filesystem::status(*kept, error).permissions() |
+                      std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+    for (int attempt = 1; attempt <= attempts; ++attempt)
+        if (SaveDrillFile(file, bytes, permissions))
+            return true;
+    if (!kept->empty())
+        std::filesystem::remove(*kept, error);
     return false;
+}
+
+// Whether the file at `path` is one whose statistics the last read did not take in whole.
+bool WasReadInPart(const std::u16string& path)
+{
+    return !ReadInPartPath.empty() && SameCardSetFile(path, ReadInPartPath);
+}
+
+// Saves the bytes to the set's own file at `path`, first keeping that file aside when its
+// statistics were not read whole.
+bool SaveToOwnFile(const std::u16string& path, std::string_view bytes)
+{
+    const bool readInPart = WasReadInPart(path);
+    if (!ReplaceCardSetFile(PathFromText(path), bytes, readInPart, 1))
+        return false;
+    if (readInPart)
+        ReadInPartPath.clear();
+    return true;
+}
+
+// Writes the set to "default.mrl" a bounded number of times, first keeping the file there aside
+// when keepOld or when its statistics were not read whole.
+bool SaveToDefaultFile(bool keepOld, std::string_view bytes)
+{
+    const std::u16string path = DefaultCardSetPath();
+    const bool readInPart = WasReadInPart(path);
+    EnsureDataFolder();
+    if (!ReplaceCardSetFile(PathFromText(path), bytes, keepOld || readInPart, DefaultSaveAttempts))
+        return false;
+    if (readInPart)
+        ReadInPartPath.clear();
+    return true;
 }
 
 } // namespace
@@ -250,11 +326,11 @@ bool ReadCardSetText(std::string_view bytes)
     set->CardSetTitle = std::move(CardSet.CardSetTitle);
     CardSet = *std::move(set);
     BuiltInSetNotYetSaved = false;
-    ReadCardSetStats(reader);
+    ReadInPartPath = ReadCardSetStats(reader) ? u"" : CardSet.CardSetPath;
     return true;
 }
 
-void ReadCardSetStats(DelimitedReader& reader)
+bool ReadCardSetStats(DelimitedReader& reader)
 {
     const int verbCount = UsableVerbCount(CardSet);
     const int tenseCount = UsableTenseCount(CardSet);
@@ -264,11 +340,14 @@ void ReadCardSetStats(DelimitedReader& reader)
             const StatLines lines = StatLinesFor(CardSet, t);
             for (int person = lines.firstPerson; person <= lines.lastPerson; ++person)
             {
+                // A section that ends early (a file written without statistics) is read whole.
+                if (reader.RestIsBlank())
+                    return true;
                 const auto right = reader.NextNumberOrEmpty(-32768, 32767);
                 const auto inARow = reader.NextNumberOrEmpty(-32768, 32767);
                 const auto wrong = reader.NextNumberOrEmpty(-32768, 32767);
                 if (!right || !inARow || !wrong)
-                    return;
+                    return false;
                 const int verb = CardSet.GroupVerbs[i];
                 SetStat(verb, lines.tenseSlot, person, RightAnswers,
                         static_cast<std::int16_t>(right->value_or(0)));
@@ -278,6 +357,7 @@ void ReadCardSetStats(DelimitedReader& reader)
                         static_cast<std::int16_t>(wrong->value_or(0)));
             }
         }
+    return reader.RestIsBlank();
 }
 
 std::string WriteCardSetStats(const WriteProgress& progress)
@@ -327,8 +407,9 @@ CardSetSaveResult WriteCardSet(const WriteProgress& progress)
 {
     const std::u16string defaultPath = DefaultCardSetPath();
     const bool isDefaultFile = CardSet.CardSetPath == defaultPath;
+    const std::string bytes = CardSetFileText(progress);
 
-    if (!isDefaultFile && SaveCardSetTo(CardSet.CardSetPath, progress))
+    if (!isDefaultFile && SaveToOwnFile(CardSet.CardSetPath, bytes))
     {
         BuiltInSetNotYetSaved = false;
         return CardSetSaveResult::Saved;
@@ -341,7 +422,7 @@ CardSetSaveResult WriteCardSet(const WriteProgress& progress)
     const std::u16string oldTitle = CardSet.CardSetTitle;
     CardSet.CardSetPath = defaultPath;
     CardSet.CardSetTitle = std::u16string(DefaultCardSetTitle);
-    if (SaveToDefaultFile(keepOld, progress))
+    if (SaveToDefaultFile(keepOld, bytes))
     {
         BuiltInSetNotYetSaved = false;
         return isDefaultFile ? CardSetSaveResult::Saved : CardSetSaveResult::SavedToDefault;
@@ -376,7 +457,7 @@ CardSetSaveResult SaveBeforeLoading(const std::u16string& path, const WriteProgr
     if (!BuiltInSetNotYetSaved || !defaultFileThere || !SameCardSetFile(path, DefaultCardSetPath()))
         return WriteCardSet(progress);
     EnsureDataFolder();
-    if (!KeepAside(CardSetFileText(progress)))
+    if (!KeepCopy(PathFromText(DefaultCardSetPath()), CardSetFileText(progress)))
         return CardSetSaveResult::Failed;
     BuiltInSetNotYetSaved = false;
     return CardSetSaveResult::Saved;

@@ -52,8 +52,11 @@ bool ReadCardSetText(std::string_view bytes);
 
 // Reads the statistics section that follows the verb lines, for the record's verbs and tenses,
 // into the store; stops silently at the first bad or missing line, keeping what it stored.
+// Returns whether it took in the whole of what follows the verb lines: false when it stopped at
+// a line it could not read, or left more than blank lines after the section. A section that
+// ends early at a line's end (a file written without statistics, or cut short) is read whole.
 class DelimitedReader;
-void ReadCardSetStats(DelimitedReader& reader);
+bool ReadCardSetStats(DelimitedReader& reader);
 
 // The whole file for the record and the store: header, tense and verb lines, then the
 // statistics section, which is written whatever KeepStatistics says so that the stored counters
@@ -74,11 +77,16 @@ enum class CardSetSaveResult
 
 // Saves the record and the store to CardSet.CardSetPath, safely (a temporary file renamed over
 // the old one). When that fails and it is not the default file, the set is saved to
-// "default.mrl" in DataFolder instead, which becomes the current file; a copy of an existing
-// "default.mrl" (for a symbolic link, which the save writes through, of its target) is first
-// kept aside as "default-kept-N.mrl" (the first free N, written by the same safe save and never
-// over a file that took the name meanwhile) so that it is not lost. A "default.mrl" that is not
-// a regular file is never replaced. The default file is tried a few times, never without end.
+// "default.mrl" in DataFolder instead, which becomes the current file; an existing "default.mrl"
+// (for a symbolic link, which the save writes through, its target) is first kept aside as
+// "default-kept-N.mrl" (the first free N, never over a file that took the name meanwhile) so
+// that it is not lost, unless it holds the very bytes to be written or those of the newest kept
+// file. The kept file is the old file under a second name, so a file that cannot be read, or
+// one too large for the reader, is kept too. A file whose statistics the last read did not take
+// in whole is kept aside the same way, as "<name>-kept-N.mrl" beside it, before it is replaced.
+// A "default.mrl" that is not a regular file is never replaced. The default file is tried a few
+// times, never without end. A file that was replaced counts as saved, also when the sync of its
+// folder then reported a failed write.
 CardSetSaveResult WriteCardSet(const WriteProgress& progress = {});
 
 // The two paths name one file: the same text, or two names of one existing file.

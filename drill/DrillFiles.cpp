@@ -71,9 +71,10 @@ std::optional<std::string> ReadDrillFile(const std::filesystem::path& path)
     return common::ReadRegularFile(path, LargestDrillFileSize);
 }
 
-bool SaveDrillFile(const std::filesystem::path& path, std::string_view bytes)
+bool SaveDrillFile(const std::filesystem::path& path, std::string_view bytes,
+                   std::optional<std::filesystem::perms> permissions)
 {
-    return common::ReplaceFileSafely(path, bytes);
+    return common::Saved(common::ReplaceFileSafely(path, bytes, permissions));
 }
 
 std::u16string DecodeDrillText(std::string_view bytes)
@@ -229,6 +230,14 @@ std::optional<long> DelimitedReader::NextNumber(long lowest, long highest)
     if (value < lowest || value > highest)
         return std::nullopt;
     return value;
+}
+
+bool DelimitedReader::RestIsBlank() const
+{
+    for (std::size_t at = position_; at < text_.size(); ++at)
+        if (!IsBlank(text_[at]) && !IsLineEnd(text_[at]))
+            return false;
+    return true;
 }
 
 // ---- DelimitedWriter ----

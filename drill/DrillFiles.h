@@ -49,10 +49,12 @@ inline constexpr std::size_t LargestDrillFileSize = 16 * 1024 * 1024;
 std::optional<std::string> ReadDrillFile(const std::filesystem::path& path);
 
 // Writes the bytes to a temporary file beside the target (beside the link's target for a
-// symbolic link) and renames it over the target, keeping the old file's permissions. A
-// read-only target, a folder that cannot be written or any write error leave the old file
-// untouched and return false. The folder is never created here.
-bool SaveDrillFile(const std::filesystem::path& path, std::string_view bytes);
+// symbolic link) and renames it over the target, keeping the old file's permissions unless
+// others are given. A read-only target, a folder that cannot be written or any write error
+// leave the old file untouched and return false. A file that was replaced is saved (true), also
+// when the sync of its folder then reported a failed write. The folder is never created here.
+bool SaveDrillFile(const std::filesystem::path& path, std::string_view bytes,
+                   std::optional<std::filesystem::perms> permissions = std::nullopt);
 
 // ---- Text ----
 
@@ -91,6 +93,10 @@ public:
     std::optional<std::optional<long>> NextNumberOrEmpty(long lowest, long highest);
 
     bool AtEnd() const;
+    // Nothing but blanks and line ends is left.
+    bool RestIsBlank() const;
+    // Where the next item starts, counted in characters of the text.
+    std::size_t Position() const { return position_; }
 
 private:
     std::u16string text_;

@@ -65,11 +65,31 @@ void StoreValues(const OptionValues& values)
     CardsPerSession = values.CardsPerSession;
 }
 
+// The bytes of the eleven items with their line ends, the whole file when it is shorter, and no
+// byte-order mark. The encoding is decided from these alone, so that a byte after them (which
+// the reader ignores) cannot turn a UTF-8 file into a Windows-1252 one. They are found reading
+// one character a byte: the delimiters are ASCII, and no byte of a UTF-8 sequence is, so the
+// items end where they end in the decoded text.
+std::string_view ItemBytes(std::string_view bytes)
+{
+    if (bytes.starts_with("\xEF\xBB\xBF"))
+        bytes.remove_prefix(3);
+    std::u16string byteText;
+    byteText.reserve(bytes.size());
+    for (const char byte : bytes)
+        byteText.push_back(static_cast<unsigned char>(byte));
+    DelimitedReader reader(std::move(byteText));
+    for (int item = 1; item <= OptionsLineCount && reader.Next(); ++item)
+    {
+    }
+    return bytes.substr(0, reader.Position());
+}
+
 // All eleven items in the file's order, or nothing at the first item that is missing or of the
 // wrong form.
 std::optional<OptionValues> ParseOptions(std::string_view bytes)
 {
-    DelimitedReader reader(DecodeDrillText(bytes));
+    DelimitedReader reader(DecodeDrillText(ItemBytes(bytes)));
     OptionValues values;
     const auto path = reader.NextText();
     const auto title = reader.NextText();

@@ -258,7 +258,8 @@ void PrinterDevice::Play()
     // write is checked, so a full disk or a file that cannot be replaced leaves the old file as
     // it was.
     const std::filesystem::path file = QFile::encodeName(printer_.outputFileName()).toStdString();
-    if (!common::ReplaceFileSafely(file, std::string_view(document.constData(), document.size())))
+    if (!common::Saved(
+            common::ReplaceFileSafely(file, std::string_view(document.constData(), document.size()))))
         throw PrinterError("the PDF file could not be written");
 }
 

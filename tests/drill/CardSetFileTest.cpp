@@ -7,6 +7,7 @@
 #include "drill/DrillOptions.h"
 #include "drill/StatisticsStore.h"
 
+#include "support/ChildProcess.h"
 #include "support/FileBytes.h"
 #include "support/LexiconTestSupport.h"
 
@@ -19,7 +20,9 @@
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace drill;
@@ -422,7 +425,8 @@ TEST_F(CardSetFileTest, FailedSaveGoesToTheDefaultFileAndKeepsTheOldOne)
     EXPECT_EQ(ReadBytes(folder / "default-kept-2.mrl"), "old default");
     EXPECT_TRUE(ReadBytes(folder / "default.mrl") == CardSetFileText());
 
-    // A vanished folder does the same.
+    // A vanished folder does the same, once there is something new to save.
+    SetStat(5, 3, 1, RightAnswers, 1);
     CardSet.CardSetPath = TextFromPath(folder / "gone" / "set.mrl");
     EXPECT_EQ(WriteCardSet(), CardSetSaveResult::SavedToDefault);
     EXPECT_TRUE(fs::exists(folder / "default-kept-3.mrl"));
@@ -430,10 +434,10 @@ TEST_F(CardSetFileTest, FailedSaveGoesToTheDefaultFileAndKeepsTheOldOne)
         EXPECT_EQ(entry.path().extension(), ".mrl") << "no temporary file is left behind";
 }
 
-// The copy of "default.mrl" is written by the safe save with the file's permissions, under the
-// first name that is still free when it is claimed: a file that takes "default-kept-1.mrl"
-// while the copy is written stays as it is. When the default file then cannot be replaced, the
-// copy goes again, since the file itself is as it was.
+// The old "default.mrl" is kept under the first name that is still free when it is claimed: a
+// file that takes "default-kept-1.mrl" just before stays as it is, and the old file, with its
+// permissions, goes under the next name. When the default file then cannot be replaced, the kept
+// name goes again, since the file itself is as it was.
 TEST_F(CardSetFileTest, TheKeptCopyNeverReplacesAFileThatTookItsName)
 {
     struct RestoreSaveCalls
@@ -442,17 +446,10 @@ TEST_F(CardSetFileTest, TheKeptCopyNeverReplacesAFileThatTookItsName)
         ~RestoreSaveCalls() { common::SaveCalls = real; }
     } restore;
     static fs::path intruder;
-    static int modeChanges;
-    static int failingFrom;
-    common::SaveCalls.ChangeMode = [](int fd, unsigned mode) {
-        if (++modeChanges == 1 && !intruder.empty())
-            WriteBytes(intruder, "theirs");
-        if (modeChanges >= failingFrom)
-        {
-            errno = EIO;
-            return -1;
-        }
-        return ::fchmod(fd, mode);
+    common::SaveCalls.Link = [](const char* from, const char* to) {
+        if (!intruder.empty() && std::exchange(intruder, fs::path()) == to)
+            WriteBytes(to, "theirs");
+        return ::link(from, to);
     };
 
     WriteBytes(folder / "default.mrl", "old default");
@@ -462,8 +459,6 @@ TEST_F(CardSetFileTest, TheKeptCopyNeverReplacesAFileThatTookItsName)
     CardSet = MakeSet({5}, {3});
     UseFile("locked.mrl");
     intruder = folder / "default-kept-1.mrl";
-    modeChanges = 0;
-    failingFrom = INT_MAX;
     EXPECT_EQ(WriteCardSet(), CardSetSaveResult::SavedToDefault);
     EXPECT_EQ(ReadBytes(folder / "default-kept-1.mrl"), "theirs");
     EXPECT_EQ(ReadBytes(folder / "default-kept-2.mrl"), "old default");
@@ -472,16 +467,242 @@ TEST_F(CardSetFileTest, TheKeptCopyNeverReplacesAFileThatTookItsName)
     EXPECT_TRUE(ReadBytes(folder / "default.mrl") == CardSetFileText());
 
     const std::string saved = ReadBytes(folder / "default.mrl");
+    SetStat(5, 3, 1, RightAnswers, 1); // something new to save
     UseFile("locked.mrl");
-    intruder.clear();
-    modeChanges = 0;
-    failingFrom = 2; // the copy is made, every save of the default file fails
+    common::SaveCalls.ChangeMode = [](int, unsigned) {
+        errno = EIO;
+        return -1;
+    };
     EXPECT_EQ(WriteCardSet(), CardSetSaveResult::Failed);
     EXPECT_EQ(CardSet.CardSetTitle, u"locked.mrl");
     EXPECT_TRUE(ReadBytes(folder / "default.mrl") == saved);
     EXPECT_FALSE(fs::exists(folder / "default-kept-3.mrl"));
     for (const auto& entry : fs::directory_iterator(folder))
         EXPECT_EQ(entry.path().extension(), ".mrl") << "no temporary file is left behind";
+}
+
+// A "default.mrl" that the program cannot read, too large for the reader or of mode 0200 (for a
+// user it binds), is kept whole as "default-kept-1.mrl" without a read, and the session's set is
+// saved: the built-in set that stood in for it, or a set whose own file is read-only. The new
+// file is one the next start can read. The saves run in a child with the rights of an ordinary
+// user, who owns the folder and its files.
+TEST_F(CardSetFileTest, ADefaultFileThatCannotBeReadIsKeptWithoutARead)
+{
+    const std::string set = "\r\n#TRUE#\r\n#TRUE#\r\n#FALSE#\r\n1\r\n1\r\n2\r\n42\r\n";
+    std::string oversize = set;
+    oversize.resize(LargestDrillFileSize + 1, '0');
+    struct Case
+    {
+        const char* name;
+        const std::string& bytes;
+        fs::perms permissions;
+        bool ownFileLocked; // the current set lives in a read-only file of its own
+    };
+    const Case cases[] = {
+        {"oversize, built-in set", oversize, fs::perms::owner_read | fs::perms::owner_write, false},
+        {"oversize, read-only set", oversize, fs::perms::owner_read | fs::perms::owner_write, true},
+        {"mode 0200, built-in set", set, fs::perms::owner_write, false},
+        {"mode 0200, read-only set", set, fs::perms::owner_write, true},
+    };
+    const bool root = ::geteuid() == 0;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        for (const auto& entry : fs::directory_iterator(folder))
+            fs::remove(entry.path());
+        const fs::path defaultFile = folder / "default.mrl";
+        WriteBytes(defaultFile, c.bytes);
+        WriteBytes(folder / "locked.mrl", set);
+        fs::permissions(defaultFile, c.permissions);
+        fs::permissions(folder / "locked.mrl", fs::perms::owner_read);
+        for (const fs::path& path : {folder, defaultFile, folder / "locked.mrl"})
+            ASSERT_TRUE(!root || ::chown(path.c_str(), childtest::Nobody, childtest::Nobody) == 0);
+
+        // The session: the set is loaded, or the built-in set stands in, and a card answered.
+        const auto session = [&] {
+            UseFile(c.ownFileLocked ? "locked.mrl" : "default.mrl");
+            LoadCardSet();
+            SetStat(CardSet.GroupVerbs[1], CardSet.GroupTenses[1], 1, RightAnswers, 7);
+        };
+        const childtest::ChildEnd end = childtest::RunInChild([&] {
+            if (!childtest::DropToNobody())
+                return 100;
+            ClearAllStats();
+            session();
+            return static_cast<int>(WriteCardSet());
+        });
+        ASSERT_EQ(end.exitCode, static_cast<int>(c.ownFileLocked ? CardSetSaveResult::SavedToDefault
+                                                                 : CardSetSaveResult::Saved));
+
+        ClearAllStats();
+        session();
+        if (!c.ownFileLocked)
+            ExpectDefaultSetNamedDefaultFile();
+        EXPECT_TRUE(ReadBytes(defaultFile) == CardSetFileText());
+        EXPECT_TRUE((fs::status(defaultFile).permissions() & fs::perms::owner_read) == fs::perms::owner_read);
+        const fs::path kept = folder / "default-kept-1.mrl";
+        EXPECT_EQ(fs::status(kept).permissions(), c.permissions);
+        fs::permissions(kept, fs::perms::owner_read, fs::perm_options::add);
+        EXPECT_TRUE(ReadBytes(kept) == c.bytes);
+        EXPECT_EQ(ReadBytes(folder / "locked.mrl"), set);
+        EXPECT_EQ(filetest::FolderEntries(folder),
+                  (std::set<std::string>{"default.mrl", "default-kept-1.mrl", "locked.mrl"}));
+
+        // The session's answer is on disk, in a file the next start reads.
+        const std::int16_t verb = CardSet.GroupVerbs[1];
+        const std::int16_t tense = CardSet.GroupTenses[1];
+        ClearAllStats();
+        UseFile("default.mrl");
+        ASSERT_TRUE(LoadCardSet());
+        EXPECT_EQ(GetStat(verb, tense, 1, RightAnswers), 7);
+    }
+}
+
+// Starting in a fresh folder and closing, then starting again, loading an empty set and
+// closing, round after round: each close saves bytes that "default.mrl" already holds, and no
+// kept file piles up. A "default.mrl" with the bytes of the newest kept file is not kept again
+// either; one with other bytes is, an older kept file's included.
+TEST_F(CardSetFileTest, CopiesOfTheSameBytesDoNotPileUp)
+{
+    UseFile("default.mrl");
+    EXPECT_FALSE(LoadCardSet());
+    EXPECT_EQ(WriteCardSet(), CardSetSaveResult::Saved);
+    WriteBytes(folder / "empty.mrl", "");
+    for (int round = 1; round <= 3; ++round)
+    {
+        ClearAllStats();
+        UseFile("default.mrl");
+        ASSERT_TRUE(LoadCardSet());
+        ASSERT_EQ(LoadAnotherCardSet(TextFromPath(folder / "empty.mrl")), CardSetSaveResult::Saved);
+        ExpectDefaultSetNamedDefaultFile();
+        EXPECT_EQ(WriteCardSet(), CardSetSaveResult::Saved);
+    }
+    EXPECT_EQ(filetest::FolderEntries(folder), (std::set<std::string>{"default.mrl", "empty.mrl"}));
+
+    struct Case
+    {
+        const char* name;
+        std::string onDisk;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"the newest kept file's bytes", "second", false},
+        {"an older kept file's bytes", "first", true},
+        {"bytes of its own", "mine", true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        WriteBytes(folder / "default-kept-1.mrl", "first");
+        WriteBytes(folder / "default-kept-2.mrl", "second");
+        fs::remove(folder / "default-kept-3.mrl");
+        WriteBytes(folder / "default.mrl", c.onDisk);
+        UseFile("empty.mrl");
+        EXPECT_FALSE(LoadCardSet()); // the built-in set stands in for "default.mrl"
+        EXPECT_EQ(WriteCardSet(), CardSetSaveResult::Saved);
+        EXPECT_TRUE(ReadBytes(folder / "default.mrl") == CardSetFileText());
+        EXPECT_EQ(ReadBytes(folder / "default-kept-3.mrl"), c.kept ? c.onDisk : "");
+        EXPECT_EQ(fs::exists(folder / "default-kept-3.mrl"), c.kept);
+    }
+}
+
+// A set whose statistics were not read whole (a bad line, a line cut short, more after the
+// section) is kept aside as "<name>-kept-N.mrl" beside its file before a save replaces it, once;
+// one whose section merely ends early is replaced as it is.
+TEST_F(CardSetFileTest, AFileWhoseStatisticsWereReadInPartIsKeptAside)
+{
+    const std::string header = "\r\n#TRUE#\r\n#TRUE#\r\n#FALSE#\r\n1\r\n1\r\n2\r\n5\r\n";
+    const std::string six = "1,1,1\r\n2,2,2\r\n3,3,3\r\n4,4,4\r\n5,5,5\r\n6,6,6\r\n";
+    struct Case
+    {
+        const char* name;
+        std::string bytes;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"a bad line", header + "1,1,1\r\n1x,1,1\r\n3,3,3\r\n", true},
+        {"a line cut short", header + "1,1,1\r\n5,2", true},
+        {"more after the section", header + six + "7,7,7\r\n", true},
+        {"the whole section", header + six, false},
+        {"no section", header, false},
+        {"a section cut at a line end", header + "1,1,1\r\n", false},
+        {"blank lines after the section", header + six + "\r\n \r\n", false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        for (const auto& entry : fs::directory_iterator(folder))
+            fs::remove(entry.path());
+        WriteBytes(folder / "verbes.mrl", c.bytes);
+        UseFile("verbes.mrl");
+        ASSERT_TRUE(LoadCardSet());
+        SetStat(5, 2, 6, WrongAnswers, 9);
+        EXPECT_EQ(WriteCardSet(), CardSetSaveResult::Saved);
+        EXPECT_TRUE(ReadBytes(folder / "verbes.mrl") == CardSetFileText());
+        EXPECT_EQ(ReadBytes(folder / "verbes-kept-1.mrl"), c.kept ? c.bytes : "");
+        // Once replaced, the file is whole.
+        SetStat(5, 2, 6, WrongAnswers, 10);
+        EXPECT_EQ(WriteCardSet(), CardSetSaveResult::Saved);
+        EXPECT_EQ(filetest::FolderEntries(folder).size(), c.kept ? 2u : 1u);
+    }
+
+    // "default.mrl" is kept under the name a kept default file has.
+    const std::string bad = header + "1x,1,1\r\n";
+    WriteBytes(folder / "default.mrl", bad);
+    UseFile("default.mrl");
+    ASSERT_TRUE(LoadCardSet());
+    EXPECT_EQ(WriteCardSet(), CardSetSaveResult::Saved);
+    EXPECT_EQ(ReadBytes(folder / "default-kept-1.mrl"), bad);
+
+    // A file that cannot be replaced is left as it is, and the set goes to the default file.
+    WriteBytes(folder / "locked.mrl", bad);
+    ASSERT_EQ(::chmod((folder / "locked.mrl").c_str(), 0444), 0);
+    UseFile("locked.mrl");
+    ASSERT_TRUE(LoadCardSet());
+    EXPECT_EQ(WriteCardSet(), CardSetSaveResult::SavedToDefault);
+    EXPECT_EQ(ReadBytes(folder / "locked.mrl"), bad);
+    EXPECT_FALSE(fs::exists(folder / "locked-kept-1.mrl"));
+}
+
+// A file that was replaced before its folder's sync reported a failed write holds the set: that
+// is a save where the file lives, never one to do again in "default.mrl", and a kept file whose
+// folder sync failed so is kept.
+TEST_F(CardSetFileTest, AFileReplacedBeforeItsFolderSyncFailedIsSaved)
+{
+    struct RestoreSaveCalls
+    {
+        common::SaveFileCalls real = common::SaveCalls;
+        ~RestoreSaveCalls() { common::SaveCalls = real; }
+    } restore;
+    common::SaveCalls.SyncFolder = [](int) {
+        errno = EIO;
+        return -1;
+    };
+    CardSet = MakeSet({5}, {3});
+    UseFile("set.mrl");
+    EXPECT_EQ(WriteCardSet(), CardSetSaveResult::Saved);
+    EXPECT_EQ(CardSet.CardSetTitle, u"set.mrl");
+    EXPECT_TRUE(ReadBytes(folder / "set.mrl") == CardSetFileText());
+    EXPECT_EQ(filetest::FolderEntries(folder), (std::set<std::string>{"set.mrl"}));
+
+    // The built-in set kept aside before the "default.mrl" it stood in for is loaded.
+    const std::string onDisk = "\r\n#FALSE#\r\n#TRUE#\r\n#FALSE#\r\n1\r\n1\r\n4\r\n77\r\n";
+    WriteBytes(folder / "default.mrl", onDisk);
+    WriteBytes(folder / "broken.mrl", "broken");
+    UseFile("broken.mrl");
+    ASSERT_FALSE(LoadCardSet());
+    const std::string builtIn = CardSetFileText();
+    EXPECT_EQ(LoadAnotherCardSet(TextFromPath(folder / "default.mrl")), CardSetSaveResult::Saved);
+    EXPECT_EQ(Contents(CardSet).verbs, std::vector<std::int16_t>{77});
+    EXPECT_TRUE(ReadBytes(folder / "default-kept-1.mrl") == builtIn);
+
+    // An old "default.mrl" kept aside by a second name.
+    ASSERT_EQ(::chmod((folder / "set.mrl").c_str(), 0444), 0);
+    CardSet = MakeSet({6}, {3});
+    UseFile("set.mrl");
+    EXPECT_EQ(WriteCardSet(), CardSetSaveResult::SavedToDefault);
+    EXPECT_EQ(ReadBytes(folder / "default-kept-2.mrl"), onDisk);
+    EXPECT_TRUE(ReadBytes(folder / "default.mrl") == CardSetFileText());
 }
 
 // When not even the default file can be written the save gives up after a few tries, the set

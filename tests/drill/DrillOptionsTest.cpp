@@ -174,6 +174,9 @@ TEST_F(DrillOptionsTest, OtherLineFormsAreRead)
     std::string bom = "\xEF\xBB\xBF" + std::string(Changed);
     std::string more = std::string(Changed) + "extra line\r\n\"another\"\r\n";
     std::string noLastEnd(Changed.substr(0, Changed.size() - 2));
+    // The reader ignores what follows the eleventh line, and so does the choice of encoding.
+    std::string notUtf8After = std::string(Changed) + "r\xE9sum\xE9\r\n";
+    std::string notUtf8AfterBom = bom + "\xE9\r\n";
     const Case cases[] = {
         {"LF line ends", lf},
         {"blanks around a number", blanks},
@@ -181,6 +184,8 @@ TEST_F(DrillOptionsTest, OtherLineFormsAreRead)
         {"a byte-order mark", bom},
         {"lines after the eleventh", more},
         {"no end on the last line", noLastEnd},
+        {"a byte that is not UTF-8 after the eleventh line", notUtf8After},
+        {"the same after a byte-order mark", notUtf8AfterBom},
     };
     for (const Case& c : cases)
     {
