@@ -184,18 +184,11 @@ TEST(ConjugateVerbTest, FalloirIsPronominalOnlyWithEn)
 TEST(ConjugateVerbTest, SeSouvenirHasEveryPerson)
 {
     Conjugate(u"souvenir", 1);
-    ExpectSimple({{1, u"je me souviens"},
-                  {2, u"tu te souviens"},
-                  {3, u"il se souvient"},
-                  {4, u"nous nous souvenons"},
-                  {5, u"vous vous souvenez"},
-                  {6, u"ils se souviennent"}});
-    ExpectCompound({{1, u"je me suis souvenu"},
-                    {2, u"tu t'es souvenu"},
-                    {3, u"il s'est souvenu"},
-                    {4, u"nous nous sommes souvenus"},
-                    {5, u"vous vous êtes souvenus"},
-                    {6, u"ils se sont souvenus"}});
+    ExpectSimple(1, {u"je me souviens", u"tu te souviens", u"il se souvient", u"nous nous souvenons",
+                     u"vous vous souvenez", u"ils se souviennent"});
+    ExpectCells(CompoundForms, 1,
+                {u"je me suis souvenu", u"tu t'es souvenu", u"il s'est souvenu", u"nous nous sommes souvenus",
+                 u"vous vous êtes souvenus", u"ils se sont souvenus"});
 
     Conjugate(u"souvenir", 0);
     ExpectSimple({{1, u""}, {3, u"il souvient"}, {6, u""}});
