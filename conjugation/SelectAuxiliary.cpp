@@ -121,6 +121,13 @@ void ShowChoicePicturesForClass(int usageClass)
     }
 }
 
+// Class 5 verbs are impersonal in both uses ("il gèle", "il s'en faut"), all but "se souvenir",
+// which has every person ("je me souviens"), while its plain use stays "il souvient".
+bool HasEveryPersonWhenPronominal(int usageClass, std::int16_t verb)
+{
+    return usageClass == 5 && InfinitiveOf(verb) == u"souvenir";
+}
+
 } // namespace
 
 bool HasPronominalUse(int usageClass)
@@ -164,7 +171,8 @@ void LoadAuxiliaryForClass(int usageClass, std::int16_t verb)
             SetAuxiliarySenAller();
         else
             SetAuxiliaryPronominalOrAvoir();
-        PersonCode() = 3;
+        if (!(pronominal && HasEveryPersonWhenPronominal(usageClass, verb)))
+            PersonCode() = 3;
         break;
     case 6:
         if (!pronominal)

@@ -10,6 +10,7 @@
 #include "common/InsertCharWindow.h"
 #include "common/ProgramIcon.h"
 #include "common/ResourceStrings.h"
+#include "conjugation/ConjugateVerb.h"
 #include "conjugation/EngineState.h"
 #include "conjugation/MainWindowButtons.h"
 #include "conjugation/PronominalInfinitive.h"
@@ -228,6 +229,15 @@ void MainFrm::OpenVerb(std::int16_t verb, int pronominal)
 
 void MainFrm::RedrawCurrentVerb()
 {
+    // A verb without a pronominal use of its own is shown in that use only by the Pronominal
+    // Override; a plain redraw would show it plain again, so it is drawn under the override.
+    const std::int16_t verb = conjugation::CurrentVerb;
+    if (lexicon::IsVerb(verb) && conjugation::IsPronominal() &&
+        !conjugation::HasPronominalUse(lexicon::UsageClass(verb)))
+    {
+        ApplyPronominalOverride();
+        return;
+    }
     loadtext();
     GetEnglish();
 }

@@ -737,6 +737,9 @@ void ResetSession()
 
 void ShowPreviousCard()
 {
+    // While the grading question is up the card shown waits for its grade.
+    if (CardWindow.GradingVisible)
+        return;
     HistoryPos = std::max<std::int32_t>(HistoryPos - 1, 1);
     HistoryStepBack = -1;
     ShowNextCard();
@@ -744,6 +747,10 @@ void ShowPreviousCard()
 
 void AdvanceCard()
 {
+    // The main button is hidden while the grading question is up: nothing may draw the next card
+    // past the question, or its grade would go to a card that was never asked.
+    if (CardWindow.GradingVisible)
+        return;
     if (CardWindow.MainButtonCaption == u"Next Card")
         ShowNextCard();
     else if (CardWindow.MainButtonCaption == u"Start")
@@ -758,6 +765,9 @@ void AdvanceCard()
 
 void GradeAnswerRight()
 {
+    // Yes and No grade the card whose question is up, and nothing else.
+    if (!CardWindow.GradingVisible)
+        return;
     RecordRight();
     CardWindow.GradingVisible = false;
     CardWindow.MainButtonVisible = true;
@@ -767,6 +777,8 @@ void GradeAnswerRight()
 
 void GradeAnswerWrong()
 {
+    if (!CardWindow.GradingVisible)
+        return;
     RecordWrong();
     CardWindow.GradingVisible = false;
     CardWindow.MainButtonVisible = true;
@@ -836,6 +848,7 @@ void AskForGrading()
     CardWindow.GradingVisible = true;
     CardWindow.MainButtonVisible = false;
     CardWindow.PreviousCardEnabled = false;
+    CardWindow.NextCardEnabled = false;
 }
 
 void TakeDownGrading()
@@ -920,7 +933,8 @@ void RevealCard()
 
 void CheckTypedAnswer()
 {
-    if (CardBeingAsked())
+    // Only a card with an answer box takes a typed answer.
+    if (CardBeingAsked() && CardWindow.AnswerBoxVisible)
         RevealCard();
 }
 

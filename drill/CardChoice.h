@@ -78,7 +78,7 @@ std::int16_t PickDefinitionCard();
 // True while the session may take another card; otherwise ends the session and returns false.
 bool CheckSessionRoom();
 void ResetSession();
-// The Previous Card command.
+// The Previous Card command; nothing while the grading question is up.
 void ShowPreviousCard();
 
 // Draws the front of the current card into CardWindow.
@@ -88,7 +88,7 @@ void DrawFrontFace();
 // graded. Each call judges one answer: a corrected answer checked again is a further one.
 void RevealCard();
 // Enter in the answer box: checks the typed answer again, unless the session has ended and no
-// card is being asked.
+// card is being asked, or the card shows no answer box.
 void CheckTypedAnswer();
 // Record the user's verdict on the current card in the session's counts and the store.
 void RecordRight();
@@ -102,9 +102,10 @@ std::u16string SessionEndText(int kind);
 void ShowSessionEnd(int kind);
 
 // The main button, by its caption: "Next Card" shows the next card, "Start" starts a new
-// session, anything else turns the card over.
+// session, anything else turns the card over. Nothing while the grading question is up.
 void AdvanceCard();
-// The Yes and No buttons of the grading question.
+// The Yes and No buttons of the grading question: they grade the card shown, and do nothing
+// while the question is not up.
 void GradeAnswerRight();
 void GradeAnswerWrong();
 

@@ -405,6 +405,22 @@ void Form1::ShowCardState()
     DrawFront();
     DrawBack();
     StatusBarChanged();
+    KeepFocusOnAShownControl();
+}
+
+void Form1::KeepFocusOnAShownControl()
+{
+    // A hidden control that kept the focus would still take Enter: the main button, hidden under
+    // the grading question, would draw the next card, and a hidden Yes would grade a card never
+    // asked. The main button takes the focus back when it is shown; under the grading question no
+    // control holds it, so that Enter does nothing until Yes or No has it.
+    QWidget* focused = focusWidget();
+    if (focused == nullptr || focused->isVisibleTo(this))
+        return;
+    if (!Command1->isHidden())
+        Command1->setFocus();
+    else
+        body_->setFocus();
 }
 
 void Form1::DrawFront()

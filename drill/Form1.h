@@ -88,6 +88,8 @@ private:
     void RunCore(const std::function<void()>& procedure);
     void DrawFront();
     void DrawBack();
+    // Moves the focus off a control that the card's state has hidden.
+    void KeepFocusOnAShownControl();
 
     std::filesystem::path programFolder_;
     platform::Form* splash_ = nullptr;

@@ -257,7 +257,7 @@ constexpr LexiconRow Chunk01Rows[] = {
     {u"aménager", u"", u"", 9, 0},
     {u"amender", u"", u"", 2, 3},
     {u"amener", u"to bring, to take, to lead, to cause, to bring about, (amener à) to induce to", u"to come along, to turn up, to show up", 17, 3},
-    {u"amenuisser", u"", u"", 2, 3},
+    {u"amenuiser", u"", u"", 2, 3},
     {u"amerrir", u"", u"", 3, 1},
     {u"ameublir", u"", u"", 3, 0},
     {u"ameuter", u"", u"", 2, 0},

@@ -246,7 +246,7 @@ constexpr LexiconRow Chunk03Rows[] = {
     {u"brider", u"", u"", 2, 0},
     {u"bridger", u"", u"", 9, 0},
     {u"briffer", u"", u"", 2, 0},
-    {u"bridgander", u"", u"", 2, 0},
+    {u"brigander", u"", u"", 2, 0},
     {u"briguer", u"", u"", 2, 0},
     {u"brillanter", u"", u"", 2, 0},
     {u"brillantiner", u"", u"", 2, 0},

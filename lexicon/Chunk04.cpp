@@ -38,7 +38,7 @@ constexpr LexiconRow Chunk04Rows[] = {
     {u"buter", u"", u"", 2, 0},
     {u"butiner", u"", u"", 2, 0},
     {u"butter", u"", u"", 2, 0},
-    {u"buvother", u"", u"", 2, 0},
+    {u"buvoter", u"", u"", 2, 0},
     {u"cabaler", u"", u"", 2, 0},
     {u"cabaner", u"", u"", 2, 0},
     {u"câbler", u"", u"", 2, 0},

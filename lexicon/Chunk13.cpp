@@ -190,7 +190,7 @@ constexpr LexiconRow Chunk13Rows[] = {
     {u"finir", u"to finish, to end, to complete, to come to an end, to end up", u"", 3, 0},
     {u"finlandiser", u"", u"", 2, 3},
     {u"fiscaliser", u"", u"", 2, 0},
-    {u"fissionnner", u"", u"", 2, 0},
+    {u"fissionner", u"", u"", 2, 0},
     {u"fissurer", u"", u"", 2, 3},
     {u"fixer", u"(date, price) to set, to fix, to fasten, to stare at, to settle, to decide", u"to settle, to settle down, to set oneself (a goal), to decide on", 2, 3},
     {u"flageller", u"", u"", 2, 3},

@@ -159,7 +159,7 @@ constexpr LexiconRow Chunk15Rows[] = {
     {u"improviser", u"", u"", 2, 3},
     {u"impulser", u"", u"", 2, 0},
     {u"imputer", u"", u"", 2, 0},
-    {u"imaugurer", u"", u"", 2, 0},
+    {u"inaugurer", u"", u"", 2, 0},
     {u"incarcérer", u"", u"", 11, 0},
     {u"incarner", u"", u"", 2, 3},
     {u"incendier", u"", u"", 2, 0},

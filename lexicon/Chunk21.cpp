@@ -175,7 +175,7 @@ constexpr LexiconRow Chunk21Rows[] = {
     {u"réexaminer", u"", u"", 2, 0},
     {u"réexpédier", u"", u"", 2, 0},
     {u"réexporter", u"", u"", 2, 0},
-    {u"refaçconner", u"", u"", 2, 0},
+    {u"refaçonner", u"", u"", 2, 0},
     {u"refaire", u"to redo, to do again, to make again, to remake, to repair, to renovate, (familiar) to con", u"to recover, to get one's strength back, (se refaire une santé) to recover one's health, to win back one's losses", 42, 3},
     {u"refendre", u"", u"", 26, 0},
     {u"référencer", u"", u"", 19, 0},

@@ -74,7 +74,7 @@ constexpr LexiconRow Chunk26Rows[] = {
     {u"tympaniser", u"", u"", 2, 0},
     {u"typer", u"", u"", 2, 0},
     {u"typiser", u"", u"", 2, 0},
-    {u"tyrannsier", u"", u"", 2, 0},
+    {u"tyranniser", u"", u"", 2, 0},
     {u"ulcérer", u"", u"", 11, 3},
     {u"ululer", u"", u"", 2, 0},
     {u"unifier", u"", u"", 2, 3},

@@ -178,3 +178,26 @@ TEST(ConjugateVerbTest, FalloirIsPronominalOnlyWithEn)
     ExpectSimple({{1, u""}, {3, u"il s'en faut"}, {9, u"il s'en fallait"}, {27, u"qu'il s'en faille"}});
     ExpectCompound({{3, u"il s'en est fallu"}, {47, u"il s'en fût fallu"}});
 }
+
+// "se souvenir" has every person, with être; its plain use and the other impersonal verbs of its
+// class keep the third person singular alone.
+TEST(ConjugateVerbTest, SeSouvenirHasEveryPerson)
+{
+    Conjugate(u"souvenir", 1);
+    ExpectSimple(1, {u"je me souviens", u"tu te souviens", u"il se souvient", u"nous nous souvenons",
+                     u"vous vous souvenez", u"ils se souviennent"});
+    ExpectCells(CompoundForms, 1,
+                {u"je me suis souvenu", u"tu t'es souvenu", u"il s'est souvenu", u"nous nous sommes souvenus",
+                 u"vous vous êtes souvenus", u"ils se sont souvenus"});
+
+    Conjugate(u"souvenir", 0);
+    ExpectSimple({{1, u""}, {3, u"il souvient"}, {6, u""}});
+    for (const char16_t* infinitive : {u"falloir", u"geler", u"glacer"})
+    {
+        SCOPED_TRACE(Utf8(infinitive));
+        Conjugate(infinitive, 1);
+        ExpectSimple({{1, u""}, {2, u""}, {4, u""}, {5, u""}, {6, u""}});
+        EXPECT_FALSE(SimpleForms[3].empty());
+        ExpectCompound({{1, u""}, {6, u""}});
+    }
+}

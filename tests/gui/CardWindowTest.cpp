@@ -167,6 +167,69 @@ TEST(CardWindowTest, PreviousCardShowsTheFirstCardRevealedAndCountsNothing)
     EXPECT_EQ(drill::GetStat(Parler(), 1, 1, drill::RightAnswers), 1);
 }
 
+// Enter where the keyboard delivers it: to the focused control, else to the window.
+void PressEnter(QWidget& window)
+{
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClick(focused != nullptr ? focused : &window, Qt::Key_Return);
+}
+
+// A definition card has no answer box. Enter turns it over; while "Did you get it right?" is up,
+// Enter, a click that reaches the hidden main button and Previous Card draw no card and count
+// nothing; Yes grades the card shown, and Enter then turns the next card without grading it.
+TEST(CardWindowTest, TheGradingQuestionHoldsTheCardShownUntilYesOrNo)
+{
+    drill::Form1& window = FreshCardWindow();
+    UseCardSet({u"devenir", u"dîner"}, {}, true); // two plain definitions, devenir's first
+    drill::ResetSession();
+    drill::UpdateStatusBar(0);
+    drill::ShowNextCard();
+    window.ShowCardState();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.FocusFirstCard();
+    ASSERT_EQ(Drawn(window, "FrontCard"), QStringList{QStringLiteral("devenir")});
+    const auto definitionStat = [](const char16_t* verb, int field) {
+        return drill::GetStat(FindVerb(verb), drill::DefinitionTenseSlot, drill::DefinitionPerson, field);
+    };
+
+    PressEnter(window);
+    ASSERT_TRUE(Shown(window, "Command2"));
+    ASSERT_FALSE(Shown(window, "Command1"));
+    const QStringList status = {Text(window, "Text1"), Text(window, "Text2"), Text(window, "Text4")};
+
+    PressEnter(window);
+    PressEnter(window);
+    Find<QPushButton>(window, QStringLiteral("Command1")).click();
+    Command(window, "mnupreviouscard").trigger();
+    drill::ShowPreviousCard();
+    window.ShowCardState();
+    EXPECT_EQ(Drawn(window, "FrontCard"), QStringList{QStringLiteral("devenir")});
+    EXPECT_EQ(drill::HistoryEntryCount(), 1);
+    EXPECT_EQ(drill::AskedCount, 1);
+    EXPECT_TRUE(Shown(window, "Command2"));
+    EXPECT_FALSE(Command(window, "mnupreviouscard").isEnabled());
+    EXPECT_FALSE(Command(window, "mnunextcard").isEnabled());
+    EXPECT_EQ((QStringList{Text(window, "Text1"), Text(window, "Text2"), Text(window, "Text4")}), status);
+    for (const char16_t* verb : {u"devenir", u"dîner"})
+        for (int field : {drill::RightAnswers, drill::WrongAnswers})
+            EXPECT_EQ(definitionStat(verb, field), 0) << lexicontest::Utf8(verb) << " field " << field;
+
+    Click(window, "Command2"); // Yes
+    EXPECT_EQ(definitionStat(u"devenir", drill::RightAnswers), 1);
+    EXPECT_EQ(Drawn(window, "FrontCard"), QStringList{QStringLiteral("dîner")});
+
+    // The main button has the focus again: Enter turns dîner over, and only Yes or No grades it.
+    PressEnter(window);
+    EXPECT_TRUE(Shown(window, "Command2"));
+    PressEnter(window);
+    EXPECT_EQ(definitionStat(u"dîner", drill::RightAnswers), 0);
+    EXPECT_EQ(definitionStat(u"dîner", drill::WrongAnswers), 0);
+    EXPECT_EQ(definitionStat(u"devenir", drill::RightAnswers), 1);
+    EXPECT_EQ(drill::RightCount, 1);
+    EXPECT_EQ(drill::AskedCount, 2);
+}
+
 TEST(CardWindowTest, ThePaletteReplacesTheSelectedPartOfTheAnswer)
 {
     drill::Form1& window = FreshCardWindow();

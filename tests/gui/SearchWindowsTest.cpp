@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QFontMetricsF>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QScreen>
@@ -593,6 +594,54 @@ TEST_F(SearchWindowsTest, ADefinitionRowOpensTheVerbInTheUseItsLabelNames)
         EXPECT_EQ(window->windowTitle(), c.caption);
         EXPECT_EQ(window->Combo1().Text(), platform::ToQString(c.infinitive));
         EXPECT_FALSE(Results().isVisible());
+    }
+    conjugation::PronominalMode = 0;
+}
+
+// A search that conjugates draws the main window's verb again: in the use it was shown in, the
+// Pronominal Override's included, with its caption, forms and definition.
+TEST_F(SearchWindowsTest, TheMainWindowKeepsItsVerbAndItsUseAfterASearch)
+{
+    struct Case
+    {
+        const char16_t* infinitive;
+        bool overridden; // else pronominal by the "se" button
+        std::u16string firstForm;
+        QString caption;
+    };
+    const Case cases[] = {
+        {u"être", true, u"je me suis", QStringLiteral("S'ÊTRE")},
+        {u"aimer", false, u"je m'aime", QStringLiteral("S'AIMER")},
+    };
+    const auto definitionShown = [this] {
+        return Find<QPlainTextEdit>(*window, QStringLiteral("EnglishTextBox")).toPlainText();
+    };
+    for (const Case& c : cases)
+    {
+        const int verb = FindVerb(c.infinitive);
+        conjugation::PronominalMode = 0;
+        window->Combo1().SetListIndex(verb - 1);
+        if (c.overridden)
+            Command(*window, "mnuoverride").trigger();
+        else
+            QTest::mouseClick(&Find<platform::RibbonButton>(*window, QStringLiteral("SSRibbon3")),
+                              Qt::LeftButton);
+        ASSERT_EQ(window->windowTitle(), c.caption);
+        const QString definition = definitionShown();
+
+        for (int option : {search::ConjugationsOption, search::DefinitionsOption})
+        {
+            SCOPED_TRACE(testing::Message() << lexicontest::Utf8(c.infinitive) << " option " << option);
+            QTest::mouseClick(&Option(option), Qt::LeftButton);
+            Search(QStringLiteral("parl"));
+            ASSERT_TRUE(Results().isVisible());
+            EXPECT_EQ(conjugation::CurrentVerb, verb);
+            EXPECT_EQ(conjugation::PronominalMode, 1);
+            EXPECT_EQ(lexicontest::Utf8(conjugation::SimpleForms[1]), lexicontest::Utf8(c.firstForm));
+            EXPECT_EQ(window->windowTitle(), c.caption);
+            EXPECT_EQ(definitionShown(), definition);
+            EXPECT_EQ(lexicon::UsageClass(verb), c.overridden ? 0 : 3) << "the verb keeps its class";
+        }
     }
     conjugation::PronominalMode = 0;
 }

@@ -254,11 +254,11 @@ TEST(Entries0001to0750Test, AccentVariantsOfAssener)
     EXPECT_EQ(lexicontest::ListedClass(391), 0);
 }
 
-// Adjacent infinitives stand in dictionary order except at the four known departures.
+// Adjacent infinitives stand in dictionary order except at the three known departures.
 TEST(Entries0001to0750Test, StoredInDictionaryOrder)
 {
     EnsureLexiconLoaded();
-    const std::set<int> departures = {145, 367, 616, 735};
+    const std::set<int> departures = {145, 367, 616};
     for (int i = WholeRange.first; i < WholeRange.last; ++i)
     {
         const bool ordered = DictionaryCompare(Infinitives[i], Infinitives[i + 1]) < 0;

@@ -288,7 +288,7 @@ TEST(Entries0751to1500Test, HyphensAndDiaeresisAreKept)
 TEST(Entries0751to1500Test, InfinitivesFollowDictionaryOrderButForTheKnownDepartures)
 {
     lexicontest::EnsureLexiconLoaded();
-    const std::set<int> departures = {840, 980, 1083}; // canner, chlinguer, clouter
+    const std::set<int> departures = {840, 980}; // canner, chlinguer
     for (int i = 751; i < 1500; ++i)
     {
         EXPECT_EQ(DictionaryCompare(Infinitives[i], Infinitives[i + 1]) > 0, departures.count(i) == 1)

@@ -147,10 +147,10 @@ struct ExpectedEntry
 const ExpectedEntry OddEntries[] = {
     {2001, u"désemmancher", 2, 0, false, false},
     {2048, u"déshonorer", 2, 3, false, false},
-    {2049, u"déhumaniser", 2, 3, false, false},
-    {2050, u"déhumidifier", 2, 0, false, false},
-    {2051, u"déhydrater", 2, 0, false, false},
-    {2052, u"déhydrogéner", 11, 0, false, false},
+    {2049, u"déshumaniser", 2, 3, false, false},
+    {2050, u"déshumidifier", 2, 0, false, false},
+    {2051, u"déshydrater", 2, 0, false, false},
+    {2052, u"déshydrogéner", 11, 0, false, false},
     {2053, u"désigner", 2, 3, true, true},
     {2089, u"dessaouler", 2, 0, false, false},
     {2094, u"desservir", 40, 0, false, false},
@@ -160,18 +160,18 @@ const ExpectedEntry OddEntries[] = {
     {2111, u"détaller", 2, 0, false, false},
     {2127, u"détoner", 2, 0, false, false},
     {2129, u"détonner", 2, 0, false, false},
-    {2151, u"dévancer", 19, 0, false, false},
-    {2155, u"dévenir", 8, 2, true, false},
-    {2170, u"déviser", 2, 0, false, false},
+    {2151, u"devancer", 19, 0, false, false},
+    {2155, u"devenir", 8, 2, true, false},
+    {2170, u"deviser", 2, 0, false, false},
     {2199, u"diminuer", 2, 8, true, false},
     {2208, u"disconvenir", 8, 1, false, false},
     {2220, u"disparaître", 25, 1, true, false},
-    {2225, u"disputaillir", 2, 0, false, false},
+    {2225, u"disputailler", 2, 0, false, false},
     {2250, u"diviser", 2, 3, true, true},
     {2251, u"divorcer", 19, 1, false, false},
     {2266, u"dormir", 52, 0, true, false},
     {2292, u"durer", 2, 0, true, false},
-    {2313, u"ébbouter", 2, 0, false, false},
+    {2313, u"ébouter", 2, 0, false, false},
     {2320, u"ébruiter", 2, 3, false, false},
     {2321, u"ébruter", 2, 0, false, false},
     {2337, u"échapper", 2, 8, true, true},
@@ -182,7 +182,7 @@ const ExpectedEntry OddEntries[] = {
     {2380, u"écrier", 2, 3, false, true},
     {2415, u"efforcer", 19, 3, false, true},
     {2451, u"élire", 53, 0, true, false},
-    {2476, u"émbéguiner", 2, 0, false, false},
+    {2476, u"embéguiner", 2, 0, false, false},
     {2477, u"embellir", 3, 8, false, false},
     {2500, u"embreler", 16, 0, false, false},
     {3001, u"évangéliser", 2, 0, false, false},
@@ -196,15 +196,15 @@ const ExpectedEntry OddEntries[] = {
     {3163, u"fieffer", 2, 0, false, false},
     {3164, u"fienter", 2, 0, false, false},
     {3165, u"fier", 2, 3, false, true},
-    {3180, u"fissionnner", 2, 0, false, false},
+    {3180, u"fissionner", 2, 0, false, false},
     {3250, u"fouiner", 2, 0, false, false},
     {3251, u"fouir", 3, 0, false, false},
     {3264, u"foutre", 26, 3, false, false},
     {3270, u"fraîchir", 3, 0, false, false},
     {3314, u"fuir", 56, 0, true, false},
     {3297, u"frire", 36, 0, true, false},
-    {3363, u"gazéfier", 2, 0, false, false},
-    {3366, u"gazzouiller", 2, 0, false, false},
+    {3363, u"gazéifier", 2, 0, false, false},
+    {3366, u"gazouiller", 2, 0, false, false},
     {3370, u"geler", 16, 5, true, true},
     {3373, u"gémir", 3, 1, true, false},
     {3385, u"gésir", 76, 0, true, false},
@@ -232,18 +232,6 @@ TEST(Entries2001to2500And3001to3500Test, EntriesThatStandOutHoldTheirPlaceAndCod
         EXPECT_EQ(!Definition(1, i).empty(), expected.plain) << i << " " << Utf8(expected.infinitive);
         EXPECT_EQ(!Definition(2, i).empty(), expected.pronominal) << i << " " << Utf8(expected.infinitive);
     }
-}
-
-TEST(Entries2001to2500And3001to3500Test, VariantSpellingsAreTheOnlyFormsStored)
-{
-    lexicontest::EnsureLexiconLoaded();
-    // These verbs are stored only in their unusual form; a lookup by exact text must not
-    // find a second, dictionary spelling.
-    const std::set<std::u16string> absent = {
-        u"déshumaniser", u"déshumidifier", u"déshydrater", u"déshydrogéner", u"devancer",
-        u"devenir", u"deviser", u"fissionner", u"gazéifier", u"gazouiller"};
-    for (int i = 1; i <= VerbCount; ++i)
-        EXPECT_EQ(absent.count(Infinitives[i]), 0u) << i << " " << Utf8(Infinitives[i]);
 }
 
 // Longest and shortest definition of each run, and the cells that reach them.
@@ -378,22 +366,17 @@ TEST(Entries2001to2500And3001to3500Test, DefinitionTextsAreListsOfGlosses)
     }
 }
 
-TEST(Entries2001to2500And3001to3500Test, EntriesStandInDictionaryOrderWithTheirKnownDepartures)
+TEST(Entries2001to2500And3001to3500Test, EntriesStandInDictionaryOrder)
 {
     lexicontest::EnsureLexiconLoaded();
-    // Entry i sorts before entry i - 1 at these i; the second fieffer sorts equal to the first.
-    const std::set<int> departures = {2049, 2313};
+    // The second fieffer sorts equal to the first.
     const std::set<int> repeats = {3163};
     for (const auto& [first, last] : {std::pair{2001, 2500}, std::pair{3001, 3500}})
         for (int i = first + 1; i <= last; ++i)
         {
             const int order = DictionaryCompare(Infinitives[i - 1], Infinitives[i]);
             const std::string pair = Utf8(Infinitives[i - 1]) + " / " + Utf8(Infinitives[i]);
-            if (departures.count(i))
-            {
-                EXPECT_GT(order, 0) << i << " " << pair;
-            }
-            else if (repeats.count(i))
+            if (repeats.count(i))
             {
                 EXPECT_EQ(Infinitives[i - 1], Infinitives[i]) << i << " " << pair;
             }

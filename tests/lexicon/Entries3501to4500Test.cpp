@@ -1,6 +1,6 @@
 // Entries 3501 to 4500 (guêtrer to peinturer): exact definition texts, the model, class
-// and definition counts of each chunk, the entries that stand out (repeated, misspelled,
-// out of order, rare codes), dictionary order and the prefix runs the index relies on.
+// and definition counts of each chunk, the entries that stand out (repeated, out of order,
+// rare codes), dictionary order and the prefix runs the index relies on.
 #include "support/LexiconTestSupport.h"
 #include "lexicon/PrefixIndex.h"
 
@@ -186,12 +186,12 @@ TEST(Entries3501to4500Test, EntriesThatStandOutHoldTheirValues)
         {4250, u"neutraliser", 2, 0, false, false},
         {4251, u"niaiser", 2, 0, false, false},
         {4500, u"peinturer", 2, 0, false, false},
-        // The repeated infinitive and the one out of order in the im block.
+        // The repeated infinitive, and inaugurer, the first of the in block, after imputer.
         {3613, u"illusionner", 2, 3, false, false},
         {3614, u"illusionner", 2, 3, false, false},
         {3615, u"illustrer", 2, 3, false, false},
         {3648, u"imputer", 2, 0, false, false},
-        {3649, u"imaugurer", 2, 0, false, false},
+        {3649, u"inaugurer", 2, 0, false, false},
         {3650, u"incarcérer", 11, 0, false, false},
         // Spellings and models unlike their neighbours'.
         {3508, u"guillementer", 23, 0, false, false},
@@ -215,10 +215,10 @@ TEST(Entries3501to4500Test, EntriesThatStandOutHoldTheirValues)
         {4052, u"maudire", 3, 0, true, false},
         {4066, u"médire", 41, 0, true, false},
         {4070, u"méfier", 2, 3, false, true},
-        {4085, u"mentionnner", 2, 0, false, false},
+        {4085, u"mentionner", 2, 0, false, false},
         {4086, u"mentir", 48, 4, true, true},
         {4088, u"méprendre", 27, 3, false, true},
-        {4094, u"mésaillier", 2, 3, false, false},
+        {4094, u"mésallier", 2, 3, false, false},
         {4163, u"monter", 2, 8, true, true},
         {4193, u"mourir", 65, 6, true, true},
         {4199, u"mouvoir", 55, 3, true, true},
@@ -277,7 +277,7 @@ TEST(Entries3501to4500Test, EntriesFollowDictionaryOrderExceptTheListedDeparture
 {
     EnsureLexiconLoaded();
     // Pairs whose later entry sorts before the earlier one.
-    const std::set<int> departures = {3648, 4274, 4379, 4435};
+    const std::set<int> departures = {4274, 4379, 4435};
     for (int i = FirstEntry; i < LastEntry; ++i)
     {
         const int order = DictionaryCompare(Infinitives[i], Infinitives[i + 1]);
@@ -288,9 +288,7 @@ TEST(Entries3501to4500Test, EntriesFollowDictionaryOrderExceptTheListedDeparture
         else
             EXPECT_LT(order, 0) << i << ": " << Utf8(Infinitives[i]) << " / " << Utf8(Infinitives[i + 1]);
     }
-    // Where the four out-of-place entries would sort by their letters.
-    EXPECT_LT(DictionaryCompare(Infinitives[3617], Infinitives[3649]), 0);
-    EXPECT_LT(DictionaryCompare(Infinitives[3649], Infinitives[3618]), 0);
+    // Where the three out-of-place entries would sort by their letters.
     EXPECT_LT(DictionaryCompare(Infinitives[4275], Infinitives[4273]), 0);
     EXPECT_LT(DictionaryCompare(Infinitives[4380], Infinitives[4379]), 0);
     EXPECT_LT(DictionaryCompare(Infinitives[4436], Infinitives[4435]), 0);
@@ -308,7 +306,7 @@ TEST(Entries3501to4500Test, TwoLetterRunsAreUnbrokenAndMatchThePrefixIndex)
     };
     // clang-format off
     const Run runs[] = {
-        {u"im", 3616, 3649}, {u"in", 3650, 3776}, {u"io", 3777, 3780}, {u"ir", 3781, 3785}, {u"is", 3786, 3787},
+        {u"im", 3616, 3648}, {u"in", 3649, 3776}, {u"io", 3777, 3780}, {u"ir", 3781, 3785}, {u"is", 3786, 3787},
         {u"it", 3788, 3788}, {u"ja", 3789, 3806}, {u"je", 3807, 3808}, {u"jo", 3809, 3820}, {u"ju", 3821, 3830},
         {u"ki", 3831, 3832}, {u"kl", 3833, 3833}, {u"la", 3834, 3865}, {u"le", 3866, 3880}, {u"li", 3881, 3911},
         {u"lo", 3912, 3934}, {u"lu", 3935, 3943}, {u"ly", 3944, 3946}, {u"ma", 3947, 4056}, {u"me", 4057, 4109},

@@ -137,13 +137,11 @@ TEST(Entries4501to5500Test, EachChunkHasItsCountsOfModelsClassesAndDefinitions)
     }
 }
 
-TEST(Entries4501to5500Test, InfinitivesStandInDictionaryOrderButForFourPairs)
+TEST(Entries4501to5500Test, InfinitivesStandInDictionaryOrderButForTwoPairs)
 {
     lexicontest::EnsureLexiconLoaded();
     // Each pair keeps its index although the second word sorts before the first.
-    const std::set<int> departures = {4564, 4697, 4984, 5085};
-    EXPECT_EQ(Utf8(Infinitives[4564] + u"/" + Infinitives[4565]), "photocopier/photgraphier");
-    EXPECT_EQ(Utf8(Infinitives[4697] + u"/" + Infinitives[4698]), "postuler/postasser");
+    const std::set<int> departures = {4984, 5085};
     EXPECT_EQ(Utf8(Infinitives[4984] + u"/" + Infinitives[4985]), "raveler/ravauder");
     EXPECT_EQ(Utf8(Infinitives[5085] + u"/" + Infinitives[5086]), "reconduire/recondamner");
     // The neighbours just outside the range are included, so both ends are checked too.
@@ -155,11 +153,9 @@ TEST(Entries4501to5500Test, InfinitivesStandInDictionaryOrderButForFourPairs)
         EXPECT_EQ(ordered, !departures.contains(i))
             << i << " " << Utf8(Infinitives[i]) << " / " << Utf8(Infinitives[i + 1]);
     }
-    // postasser also sorts before postdater, six places earlier.
-    EXPECT_LT(DictionaryCompare(Infinitives[4698], Infinitives[4691]), 0);
 }
 
-// Entries a reader could get wrong: words that differ only in an accent, odd spellings kept
+// Entries a reader could get wrong: words that differ only in an accent, spellings checked
 // letter for letter, and models that do not follow from the ending of the infinitive.
 struct Entry
 {
@@ -191,13 +187,13 @@ const Entry TellingEntries[] = {
     // The one infinitive with a blank, right after the verb it extends.
     {5463, u"ressortir", 48, 2},
     {5464, u"ressortir à", 3, 0},
-    // Spellings stored as they are.
-    {4514, u"pensionnner", 2, 0},
-    {4565, u"photgraphier", 2, 0},
+    // Spellings checked letter for letter.
+    {4514, u"pensionner", 2, 0},
+    {4565, u"photographier", 2, 0},
     {4597, u"pique-niquer", 2, 0},
-    {4698, u"postasser", 2, 0},
-    {4714, u"pranliner", 2, 0},
-    {5165, u"refaçconner", 2, 0},
+    {4698, u"potasser", 2, 0},
+    {4714, u"praliner", 2, 0},
+    {5165, u"refaçonner", 2, 0},
     // Models that differ from what the ending or a neighbour suggests.
     {4517, u"percevoir", 24, 0},
     {4655, u"pointiller", 2, 0},

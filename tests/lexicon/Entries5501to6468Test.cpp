@@ -1,6 +1,6 @@
 // Checks the entries 5501 to 6468 (retourner to zozoter): exact texts of the definitions
 // that readers rely on, the spread of models, classes and definitions over each chunk,
-// the stored order with its few departures, and the near-identical infinitives.
+// the stored order, and the near-identical infinitives.
 #include "support/LexiconTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -134,11 +134,10 @@ TEST(Entries5501to6468Test, EachChunkHasItsSpreadOfModelsClassesAndDefinitions)
     EXPECT_FALSE(Definitions[2][5853].empty());
 }
 
-TEST(Entries5501to6468Test, StoredOrderIsDictionaryOrderButForTheKnownDepartures)
+TEST(Entries5501to6468Test, StoredOrderIsDictionaryOrder)
 {
     lexicontest::EnsureLexiconLoaded();
-    // Pairs (i, i + 1) where the entry at i sorts after its successor.
-    const std::set<int> departures = {5903, 6209, 6223, 6226};
+    // The two saillir sort equal; every other entry sorts before its successor.
     for (int i = First - 1; i < Last; ++i)
     {
         const int order = DictionaryCompare(Infinitives[i], Infinitives[i + 1]);
@@ -146,13 +145,11 @@ TEST(Entries5501to6468Test, StoredOrderIsDictionaryOrderButForTheKnownDepartures
             std::to_string(i) + " " + Utf8(Infinitives[i]) + " / " + Utf8(Infinitives[i + 1]);
         if (i == 5653)
             EXPECT_EQ(Infinitives[i], Infinitives[i + 1]) << pair;
-        else if (departures.count(i))
-            EXPECT_GT(order, 0) << pair;
         else
             EXPECT_LT(order, 0) << pair;
     }
-    EXPECT_EQ(Utf8(Infinitives[6210]), "granshumer");
-    EXPECT_EQ(Utf8(Infinitives[6227]), "tansposer");
+    EXPECT_EQ(Utf8(Infinitives[6210]), "transhumer");
+    EXPECT_EQ(Utf8(Infinitives[6227]), "transposer");
     EXPECT_EQ(Utf8(Infinitives[5904]), "subordonner");
 }
 
@@ -206,7 +203,7 @@ const NamedEntry NamedEntries[] = {
     {6251, u"trépigner", 2, 0},
     {6265, u"trimbaler", 2, 3},
     {6266, u"trimballer", 2, 3},
-    {6314, u"tyrannsier", 2, 0},
+    {6314, u"tyranniser", 2, 0},
     {6448, u"vousoyer", 5, 3},
     {6449, u"voussoyer", 5, 3},
     {6451, u"vouvoyer", 5, 3},

@@ -41,10 +41,12 @@ TEST(PrefixIndexTest, TextsWithARowGiveItsRange)
     const Case cases[] = {
         {u"a", 1, 2},           {u"z", 6458, 6459},       {u"w", 6457, 6458},        {u"ab", 1, 36},
         {u"abaisser", 1, 36},   {u"ae", 120, 120},        {u"ax", 480, 481},         {u"re", 4996, 4997},
-        {u"rea", 4996, 5018},   {u"readapter", 4996, 5018}, {u"co", 1085, 1086},     {u"de", 1441, 1442},
+        {u"rea", 4996, 5018},   {u"readapter", 4996, 5018}, {u"co", 1084, 1085},     {u"de", 1441, 1442},
         {u"en", 2594, 2595},    {u"des", 1954, 2107},     {u"coïncider", 1099, 1101}, {u"coûter", 1323, 1346},
-        {u"coé", 1093, 1093},   {u"reç", 5037, 5127},     {u"granshumer", 3438, 3497}, {u"tansposer", 6023, 6070},
-        {u"zozoter", 6467, 6468}, {u"env", 2836, 2850},   {u"cy", 1426, 1426},
+        {u"coé", 1093, 1093},   {u"reç", 5037, 5127},     {u"zozoter", 6467, 6468},  {u"env", 2836, 2850},
+        {u"cy", 1426, 1426},    {u"transhumer", 6182, 6297}, {u"transposer", 6182, 6297},
+        // coaguler (1084) and inaugurer (3649) open the blocks co and in, right after cl and im.
+        {u"clouter", 1045, 1083}, {u"coag", 1084, 1086},  {u"imputer", 3616, 3648},  {u"inaug", 3649, 3776},
     };
     for (const Case& c : cases)
     {

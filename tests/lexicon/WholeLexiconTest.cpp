@@ -192,8 +192,8 @@ TEST(WholeLexiconTest, StoredOrderIsDictionaryOrderButForTheKnownDepartures)
 {
     EnsureLexiconLoaded();
     // The index of each entry that sorts after the one that follows it.
-    const std::set<int> departures = {145,  367,  616,  735,  840,  980,  1083, 1666, 2048, 2312, 2813, 2843,
-                                      3648, 4274, 4379, 4435, 4564, 4697, 4984, 5085, 5903, 6209, 6223, 6226};
+    const std::set<int> departures = {145,  367,  616,  840,  980,  1666, 2813,
+                                      2843, 4274, 4379, 4435, 4984, 5085};
     std::set<int> found;
     for (int i = 1; i < VerbCount; ++i)
         if (DictionaryCompare(Infinitives[i], Infinitives[i + 1]) > 0)
@@ -203,6 +203,37 @@ TEST(WholeLexiconTest, StoredOrderIsDictionaryOrderButForTheKnownDepartures)
     // The tie rules, on pairs that differ only by accents or a hyphen.
     for (auto [first, second] : {std::pair{390, 391}, {725, 726}, {4494, 4495}, {1259, 1260}})
         EXPECT_LT(DictionaryCompare(Infinitives[first], Infinitives[second]), 0) << first;
+}
+
+// Verbs whose spelling is easy to get wrong by a letter or an accent, at their places in the
+// stored order: each is the only entry spelled so, and typed in full it selects that entry.
+TEST(WholeLexiconTest, VerbsEasilyMisspelledHoldTheirDictionarySpelling)
+{
+    EnsureLexiconLoaded();
+    struct Entry
+    {
+        int index;
+        std::u16string infinitive;
+    };
+    // clang-format off
+    const Entry entries[] = {
+        {247, u"amenuiser"},      {736, u"brigander"},       {778, u"buvoter"},        {1061, u"classifier"},
+        {1084, u"coaguler"},      {2049, u"déshumaniser"},   {2050, u"déshumidifier"}, {2051, u"déshydrater"},
+        {2052, u"déshydrogéner"}, {2151, u"devancer"},       {2155, u"devenir"},       {2170, u"deviser"},
+        {2225, u"disputailler"},  {2313, u"ébouter"},        {2476, u"embéguiner"},    {3180, u"fissionner"},
+        {3363, u"gazéifier"},     {3366, u"gazouiller"},     {3649, u"inaugurer"},     {4085, u"mentionner"},
+        {4094, u"mésallier"},     {4514, u"pensionner"},     {4565, u"photographier"}, {4698, u"potasser"},
+        {4714, u"praliner"},      {4862, u"rabougrir"},      {4969, u"ratatiner"},     {5165, u"refaçonner"},
+        {5271, u"remballer"},     {5437, u"réséquer"},       {5903, u"subodorer"},     {5990, u"surplomber"},
+        {6210, u"transhumer"},    {6223, u"transpercer"},    {6227, u"transposer"},    {6314, u"tyranniser"},
+    };
+    // clang-format on
+    for (const Entry& e : entries)
+    {
+        EXPECT_EQ(Utf8(Infinitives[e.index]), Utf8(e.infinitive)) << e.index;
+        EXPECT_EQ(std::count(Infinitives.begin(), Infinitives.end(), e.infinitive), 1) << Utf8(e.infinitive);
+        EXPECT_EQ(MatchTypedInfinitive(e.infinitive), e.index) << Utf8(e.infinitive);
+    }
 }
 
 TEST(WholeLexiconTest, DuplicatedInfinitivesAreSeparateEntries)
@@ -303,11 +334,12 @@ TEST(WholeLexiconTest, TextsUseOnlyTheirCharacterSets)
     EXPECT_EQ(Utf8(Infinitives[5464]), "ressortir à");
 }
 
-// Which infinitives, taken as a whole typed text, find a prefix row whose range holds them.
+// Which infinitives, taken as a whole typed text, find a prefix row whose range holds them: every
+// one that finds a row at all.
 TEST(WholeLexiconTest, PrefixIndexFindsMostInfinitivesInTheirOwnRange)
 {
     EnsureLexiconLoaded();
-    int own = 0, other = 0, noRow = 0;
+    int own = 0, noRow = 0;
     std::vector<std::u16string> elsewhere;
     for (int i = 1; i <= VerbCount; ++i)
     {
@@ -318,17 +350,13 @@ TEST(WholeLexiconTest, PrefixIndexFindsMostInfinitivesInTheirOwnRange)
         else if (i >= PrefixRangeFirst && i <= PrefixRangeLast)
             ++own;
         else
-        {
-            ++other;
             elsewhere.push_back(Infinitives[i]);
-        }
     }
     // habler (3518) is stored without an accent and so finds the row ha; counted as hâbler it
-    // would find none (5087 and 1379).
-    EXPECT_EQ(own, 5088);
-    EXPECT_EQ(other, 2);
-    EXPECT_EQ(noRow, 1378);
-    EXPECT_EQ(elsewhere, (std::vector<std::u16string>{u"granshumer", u"tansposer"}));
+    // would find none (5092 and 1376).
+    EXPECT_EQ(own, 5093);
+    EXPECT_EQ(noRow, 1375);
+    EXPECT_EQ(elsewhere, std::vector<std::u16string>{});
     PrefixRangeFirst = PrefixRangeLast = 0;
 }
 
