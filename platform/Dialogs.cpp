@@ -1,6 +1,7 @@
 // Message boxes, common dialogs and help calls, with their scripted answers.
 #include "platform/Dialogs.h"
 
+#include "platform/CommandButton.h"
 #include "platform/EventLoop.h"
 #include "platform/OldFonts.h"
 #include "platform/PrinterSetup.h"
@@ -71,6 +72,7 @@ int RunModalDialog(QDialog& dialog)
 {
     if (ShutDownPending())
         return QDialog::Rejected;
+    LeaveEnterToTheWindow();
     int answer = QDialog::Rejected;
     {
         const NestedLoop nested([&dialog] { dialog.reject(); });
