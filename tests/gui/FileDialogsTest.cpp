@@ -1,6 +1,8 @@
 // The open and save dialogs as the user meets them: Qt's own dialog whatever the platform theme
 // offers instead, opened on the folder and name asked for, adding the extension before it asks
 // whether to replace a file, and leaving Enter on any of its buttons to Save.
+#include "MemorelTestSupport.h"
+
 #include "platform/Dialogs.h"
 #include "platform/FileDialogs.h"
 #include "support/FileBytes.h"
@@ -20,29 +22,20 @@
 #include <optional>
 #include <string>
 
-#include <unistd.h>
-
 namespace
 {
 
 constexpr std::u16string_view CardSetFilter = u"Memorel Files(*.mrl)|*.mrl|All Files(*.*)|*.*";
 
-// The folder the dialogs open on: one per test process, removed when it ends.
+// The folder the dialogs open on, inside the window tests' own.
 const std::filesystem::path& Folder()
 {
-    struct TestFolder
-    {
-        std::filesystem::path path =
-            std::filesystem::temp_directory_path() / ("file-dialogs-test-" + std::to_string(::getpid()));
-        TestFolder() { std::filesystem::create_directories(path); }
-        ~TestFolder()
-        {
-            std::error_code ignored;
-            std::filesystem::remove_all(path, ignored);
-        }
-    };
-    static const TestFolder folder;
-    return folder.path;
+    static const std::filesystem::path folder = [] {
+        const std::filesystem::path path = memoreltest::TestFolder() / "file-dialogs";
+        std::filesystem::create_directories(path);
+        return path;
+    }();
+    return folder;
 }
 
 QLineEdit* NameBox(QFileDialog& dialog)
@@ -114,10 +107,16 @@ TEST(FileDialogsTest, BothDialogsAreQtsOwnOnTheFolderAndNameAskedFor)
         {"open", [] { return platform::OpenFileDialog(std::u16string(CardSetFilter), Folder().u16string()); },
          QFileDialog::AcceptOpen, QString()},
         {"save",
-         [] { return platform::SaveFileDialog(std::u16string(CardSetFilter), (Folder() / "set.mrl").u16string()); },
+         [] {
+             return platform::SaveFileDialog(std::u16string(CardSetFilter),
+                                             (Folder() / "set.mrl").u16string());
+         },
          QFileDialog::AcceptSave, QStringLiteral("set.mrl")},
         {"save with the extension always added",
-         [] { return platform::SaveFileDialog(u"PDF Files (*.pdf)|*.pdf", (Folder() / "sheet.pdf").u16string(), true); },
+         [] {
+             return platform::SaveFileDialog(u"PDF Files (*.pdf)|*.pdf", (Folder() / "sheet.pdf").u16string(),
+                                             true);
+         },
          QFileDialog::AcceptSave, QStringLiteral("sheet.pdf")},
     };
     for (const Case& c : cases)
@@ -144,7 +143,10 @@ TEST(FileDialogsTest, ANameTypedWithoutItsExtensionIsAskedAboutWithIt)
     filetest::WriteBytes(Folder() / "other.mrl", "kept");
     QString question;
     const auto chosen = WithRealDialog(
-        [] { return platform::SaveFileDialog(std::u16string(CardSetFilter), (Folder() / "set.mrl").u16string()); },
+        [] {
+            return platform::SaveFileDialog(std::u16string(CardSetFilter),
+                                            (Folder() / "set.mrl").u16string());
+        },
         [](QFileDialog& dialog) {
             ExpectQtsOwnDialog(dialog);
             QLineEdit* name = NameBox(dialog);
@@ -169,7 +171,10 @@ TEST(FileDialogsTest, EnterOnAToolButtonSavesTheNameTyped)
 {
     std::filesystem::remove(Folder() / "fresh.mrl");
     const auto chosen = WithRealDialog(
-        [] { return platform::SaveFileDialog(std::u16string(CardSetFilter), (Folder() / "set.mrl").u16string()); },
+        [] {
+            return platform::SaveFileDialog(std::u16string(CardSetFilter),
+                                            (Folder() / "set.mrl").u16string());
+        },
         [](QFileDialog& dialog) {
             QLineEdit* name = NameBox(dialog);
             auto* detail = dialog.findChild<QAbstractButton*>(QStringLiteral("detailModeButton"));

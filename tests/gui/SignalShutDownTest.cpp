@@ -269,7 +269,8 @@ TEST_F(SignalShutDownTest, AModalWindowAskedForWhileTheShutDownWaitsDoesNotOpen)
         recorder.shown = &shownLate;
         QApplication::instance()->installEventFilter(&recorder);
         Trigger(*editor, "mnuverboptions");
-        answer = platform::MessageBox(u"Save the changes?", u"Memorel", platform::MessageButtons::YesNoCancel);
+        answer =
+            platform::MessageBox(u"Save the changes?", u"Memorel", platform::MessageButtons::YesNoCancel);
         fileDialogs = platform::script::FileDialogs().size();
         file = platform::OpenFileDialog(u"Memorel Files(*.mrl)|*.mrl", PathText(TestFolder()));
         QApplication::instance()->removeEventFilter(&recorder);
