@@ -14,6 +14,8 @@
 
 int main(int argc, char** argv)
 {
+    // Until the handler below is in place, a logout waits instead of killing the program.
+    platform::HoldTerminationSignals();
     QApplication app(argc, argv);
     // The splash is unloaded before the main window shows, and the main window may be hidden
     // while the program goes on: neither may end it.

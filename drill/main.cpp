@@ -14,6 +14,8 @@
 
 int main(int argc, char** argv)
 {
+    // Until the handler below is in place, a logout waits instead of killing the program.
+    platform::HoldTerminationSignals();
     QApplication app(argc, argv);
     // The card window is hidden while the editor or the statistics are open: that must not end
     // the program.

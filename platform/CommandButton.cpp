@@ -1,8 +1,10 @@
-// Push buttons with a mouse-down event, Enter, and the Cancel role.
+// Push buttons with a mouse-down event, Enter, and the Cancel role; Enter kept for the window.
 #include "platform/CommandButton.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 
 namespace platform
 {
@@ -76,6 +78,53 @@ bool IsEnterKey(const QKeyEvent& event)
 {
     const bool enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
     return enter && (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+namespace
+{
+
+// Whether the button acts on Enter itself in Qt's plain look: a command button, and a push button
+// that is its dialog's default or auto-default one. Any other button leaves Enter to its window.
+bool TakesEnterItself(const QAbstractButton& button)
+{
+    if (dynamic_cast<const CommandButton*>(&button) != nullptr)
+        return true;
+    const auto* push = qobject_cast<const QPushButton*>(&button);
+    return push != nullptr && (push->autoDefault() || push->isDefault());
+}
+
+class EnterToTheWindow final : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            return false;
+        const auto* button = qobject_cast<const QAbstractButton*>(watched);
+        if (button == nullptr || TakesEnterItself(*button))
+            return false;
+        // Kept from the button but left unaccepted, the key goes on to the button's parent and
+        // up to the window, as it does when the button ignores it.
+        event->ignore();
+        return true;
+    }
+};
+
+} // namespace
+
+void LeaveEnterToTheWindow()
+{
+    static QPointer<EnterToTheWindow> filter;
+    if (filter != nullptr || QCoreApplication::instance() == nullptr)
+        return;
+    filter = new EnterToTheWindow(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(filter);
 }
 
 } // namespace platform

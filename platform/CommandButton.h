@@ -45,4 +45,12 @@ CommandButton* DefaultButtonOf(QWidget& window);
 // Return or the keypad's Enter, without Shift, Ctrl or Alt.
 bool IsEnterKey(const QKeyEvent& event);
 
+// From the first call on, Enter on a focused check box, option button, tool button or plain push
+// button goes to its window, whatever the platform theme: the window's default button takes it,
+// as in Qt's plain look. The GNOME and GTK themes make Enter press whatever button has the focus,
+// so that Enter on a focused Yes box would turn it over instead of pressing OK. A push button
+// that takes Enter itself (a command button, a dialog's default or auto-default button) keeps it.
+// Each window and modal dialog of the platform layer calls this before it shows.
+void LeaveEnterToTheWindow();
+
 } // namespace platform

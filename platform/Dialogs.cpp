@@ -1,6 +1,7 @@
 // Message boxes, common dialogs and help calls, with their scripted answers.
 #include "platform/Dialogs.h"
 
+#include "platform/CommandButton.h"
 #include "platform/EventLoop.h"
 #include "platform/OldFonts.h"
 #include "platform/PrinterSetup.h"
@@ -65,15 +66,30 @@ std::u16string HelpCommandText(HelpCommand command, int topic)
     return u"topic " + FromQString(QString::number(topic));
 }
 
+// Ends the dialog's loop as Cancel would. A dialog rejected while it was still being shown, before
+// its loop began, runs that loop hidden, and Qt ends a dialog's loop only by hiding the dialog:
+// such a dialog is marked visible again, without the dialog's own showing (which would open it
+// on the screen, or its native twin), so that rejecting it hides it and ends the loop.
+void LeaveDialog(QDialog& dialog)
+{
+    if (dialog.isHidden())
+    {
+        dialog.setAttribute(Qt::WA_DontShowOnScreen);
+        dialog.QWidget::setVisible(true);
+    }
+    dialog.reject();
+}
+
 } // namespace
 
 int RunModalDialog(QDialog& dialog)
 {
     if (ShutDownPending())
         return QDialog::Rejected;
+    LeaveEnterToTheWindow();
     int answer = QDialog::Rejected;
     {
-        const NestedLoop nested([&dialog] { dialog.reject(); });
+        const NestedLoop nested([&dialog] { LeaveDialog(dialog); });
         answer = dialog.exec();
     }
     // Left for a shut-down, the dialog answers Cancel, whatever was pressed in it afterwards (a

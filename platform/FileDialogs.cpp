@@ -47,14 +47,18 @@ QString DefaultSuffix(const std::u16string& filter)
     return suffix.contains(u'*') || suffix.contains(u';') ? QString() : suffix;
 }
 
-// A file dialog that, given an extension, adds it to a chosen name that does not end in it,
-// before the dialog's own check for a file to replace.
+// Qt's own file dialog, whatever the platform theme offers instead (GTK's file chooser on a GNOME
+// desktop), so that the extension rule below, the replace question and the shut-down's way out of
+// every modal loop hold everywhere. Given an extension, it adds it to a chosen name that does not
+// end in it, before the dialog's own check for a file to replace.
 class ExtensionSaveDialog final : public QFileDialog
 {
 public:
     ExtensionSaveDialog(QWidget* owner, const QString& start, const QString& filter, const QString& extension)
         : QFileDialog(owner, QString(), start, filter), extension_(extension)
     {
+        // The dialog's own widgets take the folder, the name and the filters given above.
+        setOption(QFileDialog::DontUseNativeDialog);
     }
 
     void accept() override

@@ -11,7 +11,8 @@ namespace platform
 
 // The filter is written as pairs "description|pattern|...", for example
 // "Memorel Files(*.mrl)|*.mrl|All Files(*.*)|*.*"; the first pair is the one shown first. Each
-// returns the chosen file's full path, or nothing when the user cancelled.
+// returns the chosen file's full path, or nothing when the user cancelled. Both show Qt's own
+// dialog on every desktop, never one the platform theme brings.
 std::optional<std::u16string> OpenFileDialog(const std::u16string& filter, const std::u16string& folder);
 // proposed is the file name (or path) shown in the dialog at first; empty shows none. A name
 // typed without an extension gets the first pattern's; with alwaysThatExtension, so does any

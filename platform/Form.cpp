@@ -23,6 +23,7 @@ std::deque<std::function<void(Form&)>> ModalActions;
 
 Form::Form(QWidget* owner) : QWidget(owner, Qt::Window)
 {
+    LeaveEnterToTheWindow();
 }
 
 Form::~Form() = default;

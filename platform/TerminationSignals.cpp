@@ -8,6 +8,7 @@
 #include <QSocketNotifier>
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -64,12 +65,32 @@ bool Install()
     return ::sigaction(SIGTERM, &action, nullptr) == 0 && ::sigaction(SIGHUP, &action, nullptr) == 0;
 }
 
+sigset_t TerminationSignals()
+{
+    sigset_t caught;
+    sigemptyset(&caught);
+    sigaddset(&caught, SIGTERM);
+    sigaddset(&caught, SIGHUP);
+    return caught;
+}
+
 } // namespace
+
+void HoldTerminationSignals()
+{
+    const sigset_t caught = TerminationSignals();
+    ::pthread_sigmask(SIG_BLOCK, &caught, nullptr);
+}
 
 bool OnTerminationSignal(std::function<void()> handler)
 {
     Handler = std::move(handler);
-    return Install();
+    const bool installed = Install();
+    // A signal held back until now is delivered here, to the handler just installed (or, when
+    // none could be, with its default action).
+    const sigset_t caught = TerminationSignals();
+    ::pthread_sigmask(SIG_UNBLOCK, &caught, nullptr);
+    return installed;
 }
 
 } // namespace platform

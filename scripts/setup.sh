@@ -3,9 +3,10 @@
 set -euo pipefail
 
 # libcups2-dev sends the print jobs; cups, cups-client and cups-pdf (printer-driver-cups-pdf)
-# serve the printing test, which starts a print service of its own.
+# serve the printing test, which starts a print service of its own. qt6-gtk-platformtheme and
+# xvfb run window tests again under the GTK theme that a GNOME desktop gives Qt.
 packages=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev fonts-liberation2 xvfb xauth
-    poppler-utils libcups2-dev cups cups-client printer-driver-cups-pdf)
+    poppler-utils libcups2-dev cups cups-client printer-driver-cups-pdf qt6-gtk-platformtheme)
 
 missing=()
 for p in "${packages[@]}"; do

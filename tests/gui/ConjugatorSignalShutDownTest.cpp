@@ -62,7 +62,8 @@ protected:
         emit window->Combo1().activated(FindVerb(u"parler") - 1);
         printerFile = platform::ProgramPrinter().outputFileName();
         std::filesystem::remove(File());
-        ASSERT_TRUE(platform::OnTerminationSignal(conjugator::EndSession));
+        shutDownNested = false;
+        ASSERT_TRUE(platform::OnTerminationSignal(NotingWhereItRuns(conjugator::EndSession, shutDownNested)));
     }
 
     static std::filesystem::path File() { return TestFolder() / "vorlane.ini"; }
@@ -74,6 +75,7 @@ protected:
     {
         EXPECT_EQ(RunProgramLoop(), 0);
         EXPECT_TRUE(platform::ProgramEnding());
+        EXPECT_FALSE(shutDownNested) << "the shut-down ran before every modal loop had returned";
         EXPECT_FALSE(window->IsLoaded());
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
         EXPECT_FALSE(search::ResultsWindowLoaded && search::ResultsWindow().isVisible());
@@ -90,6 +92,7 @@ protected:
 
     conjugator::MainFrm* window = nullptr;
     QString printerFile;
+    bool shutDownNested = false;
 };
 
 template <typename Control> Control& Child(QWidget& form, const char* name)
@@ -114,6 +117,15 @@ void BrowseForPdf(QWidget& setup)
     auto& destination = Child<QComboBox>(setup, "Destination");
     destination.setCurrentIndex(destination.count() - 1);
     Child<QPushButton>(setup, "Browse").click();
+}
+
+// A file chosen in the file dialog by code, not by keys: the dialog goes on to ask whether to
+// replace it when it exists.
+void ChooseInCode(QWidget& dialog, const std::filesystem::path& file)
+{
+    auto& files = static_cast<QFileDialog&>(dialog);
+    files.selectFile(QString::fromStdString(file.string()));
+    static_cast<QDialog&>(files).accept();
 }
 
 void ChooseALargeSerif(QWidget& dialog)
@@ -181,6 +193,12 @@ TEST_F(ConjugatorSignalShutDownTest, ASignalInsideAnyModalWindowSavesAndEndsNorm
         {"printer set-up's file dialog",
          {{"PrinterSetup", BrowseForPdf}, {"QFileDialog"}},
          inMain("mnuprintersetup")},
+        // The file is chosen in code after the signal: the dialog's replace question opens while
+        // the shut-down waits, and is left too.
+        {"printer set-up's file dialog answered after the signal",
+         {{"PrinterSetup", BrowseForPdf},
+          {"QFileDialog", {}, [pdf](QWidget& dialog) { ChooseInCode(dialog, pdf); }}},
+         inMain("mnuprintersetup")},
         {"printer set-up's replace question",
          {{"PrinterSetup", BrowseForPdf}, {"QFileDialog", TypeFileName(pdf)}, {"QMessageBox"}},
          inMain("mnuprintersetup")},
@@ -224,6 +242,40 @@ TEST_F(ConjugatorSignalShutDownTest, ASignalInsideAnyModalWindowSavesAndEndsNorm
         ExpectSavedAndEnded();
         std::ifstream kept(pdf);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "kept");
+        EndSignalCase();
+    }
+}
+
+// A signal noticed while a modal window is still being shown, before its loop has begun: the
+// window closes as its Cancel would, and the program saves and ends. Qt's own dialogs count: a
+// dialog left that early runs its loop hidden, where Qt's reject alone never ends it.
+TEST_F(ConjugatorSignalShutDownTest, ASignalNoticedWhileAModalWindowIsBeingShownClosesIt)
+{
+    const struct
+    {
+        const char* window;
+        const char* command;
+    } cases[] = {
+        {"QFontDialog", "mnufonts"},
+        {"PrinterSetup", "mnuprintersetup"},
+        {"About", "mnuabout"},
+        {"insertchar", "mnucharacter"},
+        {"QMessageBox", "mnuenglishdefinition"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.window);
+        StartCase();
+        platform::script::SetScripted(false);
+        {
+            SignalWhileShown signal{QString::fromLatin1(c.window)};
+            Trigger(conjugator::MainWindow(), c.command);
+            EXPECT_TRUE(signal.SignalRaised());
+            EXPECT_FALSE(signal.GaveUp()) << "the window's loop did not end";
+        }
+        for (QWidget* shown : QApplication::topLevelWidgets())
+            EXPECT_FALSE(shown->isVisible() && NameOf(*shown) == QString::fromLatin1(c.window));
+        ExpectSavedAndEnded();
         EndSignalCase();
     }
 }

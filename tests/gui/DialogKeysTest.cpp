@@ -204,6 +204,17 @@ TEST_F(ConjugatorDialogKeysTest, EnterPressesTheFocusedButton)
              }},
             {"Cancel of the palette", Palette(), "Command1", Qt::Key_Return, nullptr, ExpectUnloaded},
             {"OK of the About box", About(), "Command1", Qt::Key_Return, nullptr, ExpectUnloaded},
+            // The search dialog has no default button: Enter on an option leaves it unchosen.
+            {"an option of the search dialog", SearchDialog(), "Option1_2", Qt::Key_Return,
+             [](platform::Form&) {
+                 if (search::ResultsWindowLoaded)
+                     search::ResultsWindow().Unload();
+             },
+             [](platform::Form& dialog) {
+                 EXPECT_TRUE(dialog.IsLoaded());
+                 EXPECT_EQ(search::SearchOption, 0);
+                 EXPECT_FALSE(search::ResultsWindowLoaded);
+             }},
         },
         [this] { Fresh(); });
 }
@@ -373,6 +384,11 @@ TEST_F(DrillDialogKeysTest, EscapeIsCancelAndEnterPressesTheFocusedOrDefaultButt
              [](platform::Form& options) {
                  ExpectUnloaded(options);
                  EXPECT_TRUE(drill::RandomOrder) << "OK stored it";
+             }},
+            {"Enter on a Yes box of the options", Options(), "Check1_0", Qt::Key_Return, TurnRandomOrderOn,
+             [](platform::Form& options) {
+                 ExpectUnloaded(options);
+                 EXPECT_TRUE(drill::RandomOrder) << "OK stored it, and the box was not turned over";
              }},
             {"Enter on a tense box of the card-set options", CardSetOptions(), "Check4_0", Qt::Key_Return,
              [&](platform::Form& options) {

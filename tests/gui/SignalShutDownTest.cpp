@@ -4,6 +4,7 @@
 #include "MemorelTestSupport.h"
 #include "SignalTestSupport.h"
 
+#include "drill/CardSetEditorState.h"
 #include "drill/Form4.h"
 #include "drill/Form7.h"
 #include "drill/SessionEnd.h"
@@ -11,6 +12,7 @@
 #include "platform/TerminationSignals.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QTimer>
 
 #include <csignal>
@@ -36,7 +38,8 @@ protected:
         drill::GroupModified = false;
         std::filesystem::remove(SetFile());
         std::filesystem::remove(TestFolder() / "memorel.cfg");
-        ASSERT_TRUE(platform::OnTerminationSignal(drill::EndDrillSession));
+        shutDownNested = false;
+        ASSERT_TRUE(platform::OnTerminationSignal(NotingWhereItRuns(drill::EndDrillSession, shutDownNested)));
     }
 
     static std::filesystem::path SetFile() { return TestFolder() / "small.mrl"; }
@@ -47,6 +50,7 @@ protected:
     {
         EXPECT_EQ(RunProgramLoop(), 0);
         EXPECT_TRUE(platform::ProgramEnding());
+        EXPECT_FALSE(shutDownNested) << "the shut-down ran before every modal loop had returned";
         EXPECT_FALSE(window->IsLoaded());
         EXPECT_EQ(window->Editor(), nullptr);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -58,6 +62,7 @@ protected:
     }
 
     drill::Form1* window = nullptr;
+    bool shutDownNested = false;
 };
 
 struct ModalCase
@@ -76,6 +81,15 @@ void Trigger(QWidget& window, const char* command)
 void OkInCardSetOptions(QWidget& options)
 {
     Click(options, "Command1");
+}
+
+// A set chosen in the save dialog by code, not by keys: the dialog goes on to ask whether to
+// replace it when it exists.
+void ChooseInCode(QWidget& dialog, const std::filesystem::path& file)
+{
+    auto& files = static_cast<QFileDialog&>(dialog);
+    files.selectFile(QString::fromStdString(file.string()));
+    static_cast<QDialog&>(files).accept();
 }
 
 void NoTenseThenOk(QWidget& form)
@@ -131,6 +145,13 @@ TEST_F(SignalShutDownTest, ASignalInsideAnyModalWindowSavesAndEndsNormally)
          true,
          {{"Form4", OkInCardSetOptions}, {"QFileDialog", TypeFileName(TestFolder() / "x.mrl")}, {"QMessageBox"}},
          inEditor("mnusave")},
+        // The set is chosen in code after the signal: the replace question opens while the
+        // shut-down waits, and is left too.
+        {"save dialog answered after the signal",
+         true,
+         {{"Form4", OkInCardSetOptions},
+          {"QFileDialog", {}, [](QWidget& dialog) { ChooseInCode(dialog, TestFolder() / "x.mrl"); }}},
+         inEditor("mnusave")},
         {"replace question answered Yes after the signal",
          true,
          {{"Form4", OkInCardSetOptions},
@@ -173,6 +194,98 @@ TEST_F(SignalShutDownTest, ASignalInsideAnyModalWindowSavesAndEndsNormally)
         EXPECT_EQ(ReadBytes(TestFolder() / "x.mrl"), "kept");
         EndSignalCase();
     }
+}
+
+// A signal noticed while a modal window is still being shown, before its loop has begun: the
+// window closes as its Cancel would (the card-set options store nothing), and the drill saves and
+// ends. Qt's own dialogs count: a dialog left that early runs its loop hidden.
+TEST_F(SignalShutDownTest, ASignalNoticedWhileAModalWindowIsBeingShownClosesIt)
+{
+    const struct
+    {
+        const char* window;
+        bool inEditor;
+        const char* command;
+    } cases[] = {
+        {"Form2", false, "mnucardoptions"},
+        {"Form4", true, "mnuverboptions"},
+        {"QFileDialog", true, "mnuload"},
+        {"QMessageBox", false, "mnucontents"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.window);
+        StartCase();
+        QWidget* commands = window;
+        if (c.inEditor)
+        {
+            Trigger(*window, "mnuchangecards");
+            ASSERT_NE(window->Editor(), nullptr);
+            commands = window->Editor();
+            drill::GroupModified = false;
+        }
+        platform::script::SetScripted(false);
+        {
+            SignalWhileShown signal{QString::fromLatin1(c.window)};
+            Trigger(*commands, c.command);
+            EXPECT_TRUE(signal.SignalRaised());
+            EXPECT_FALSE(signal.GaveUp()) << "the window's loop did not end";
+        }
+        EXPECT_FALSE(drill::GroupModified) << "the window was left as Cancel leaves it";
+        ExpectSavedAndEnded();
+        EndSignalCase();
+    }
+}
+
+// Once the signal has come, a modal window asked for while the shut-down waits for the open one
+// to close is neither loaded nor shown, nor is a message box or a file dialog, and the drill
+// still saves and ends.
+TEST_F(SignalShutDownTest, AModalWindowAskedForWhileTheShutDownWaitsDoesNotOpen)
+{
+    StartCase();
+    Trigger(*window, "mnuchangecards");
+    drill::Form3* editor = window->Editor();
+    ASSERT_NE(editor, nullptr);
+    drill::CardSetOptionsSeen = false;
+    platform::script::SetScripted(false);
+
+    QStringList shownLate;
+    platform::MessageAnswer answer = platform::MessageAnswer::Yes;
+    std::optional<std::u16string> file = u"";
+    std::size_t fileDialogs = 0;
+    const auto askForMore = [&](QWidget&) {
+        // Every window shown from now on.
+        struct ShowRecorder : QObject
+        {
+            QStringList* shown;
+            bool eventFilter(QObject* watched, QEvent* event) override
+            {
+                if (event->type() == QEvent::Show && watched->isWidgetType() &&
+                    static_cast<QWidget*>(watched)->isWindow())
+                    *shown << NameOf(*static_cast<QWidget*>(watched));
+                return false;
+            }
+        } recorder;
+        recorder.shown = &shownLate;
+        QApplication::instance()->installEventFilter(&recorder);
+        Trigger(*editor, "mnuverboptions");
+        answer =
+            platform::MessageBox(u"Save the changes?", u"Memorel", platform::MessageButtons::YesNoCancel);
+        fileDialogs = platform::script::FileDialogs().size();
+        file = platform::OpenFileDialog(u"Memorel Files(*.mrl)|*.mrl", PathText(TestFolder()));
+        QApplication::instance()->removeEventFilter(&recorder);
+    };
+    ModalPlayer player({{"QFileDialog", {}, askForMore}});
+    Trigger(*editor, "mnuload");
+    EXPECT_TRUE(player.SignalRaised());
+    EXPECT_FALSE(player.GaveUp());
+
+    EXPECT_TRUE(shownLate.isEmpty()) << shownLate.join(u' ').toStdString();
+    EXPECT_FALSE(drill::CardSetOptionsSeen) << "the card-set options were not loaded";
+    EXPECT_EQ(answer, platform::MessageAnswer::Cancel);
+    EXPECT_FALSE(file.has_value());
+    EXPECT_EQ(platform::script::FileDialogs().size(), fileDialogs) << "no file dialog was shown";
+    ExpectSavedAndEnded();
 }
 
 // The set's own file cannot be written: the signal's shut-down saves it to "default.mrl" and

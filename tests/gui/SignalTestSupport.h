@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -67,6 +68,59 @@ inline std::function<void(QWidget&)> TypeFileName(std::filesystem::path path)
         QTest::keyClick(name, Qt::Key_Return);
     };
 }
+
+// The program's shut-down, noting whether it ran from inside a loop of its own or of a window's
+// (a modal window, a question Qt asks, a wait) rather than from the program's loop once every other
+// had returned.
+inline std::function<void()> NotingWhereItRuns(std::function<void()> shutDown, bool& nested)
+{
+    return [shutDown = std::move(shutDown), &nested] {
+        nested = QThread::currentThread()->loopLevel() > 1 || QApplication::activeModalWidget() != nullptr;
+        shutDown();
+    };
+}
+
+// Raises the signal from the Show event of the named window and runs the events that follow
+// there, so that the signal is noticed while the window is still being shown, before its loop
+// has begun. A loop that the signal does not end is ended after a while (with every other), so
+// that a fault fails the test instead of hanging it.
+class SignalWhileShown final : public QObject
+{
+public:
+    explicit SignalWhileShown(QString window) : window_(std::move(window))
+    {
+        QApplication::instance()->installEventFilter(this);
+        giveUp_.setSingleShot(true);
+        QObject::connect(&giveUp_, &QTimer::timeout, [this] {
+            gaveUp_ = true;
+            QCoreApplication::exit(1);
+        });
+        giveUp_.start(10000);
+    }
+    ~SignalWhileShown() override { QApplication::instance()->removeEventFilter(this); }
+
+    bool SignalRaised() const { return raised_; }
+    bool GaveUp() const { return gaveUp_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (raised_ || event->type() != QEvent::Show || !watched->isWidgetType())
+            return false;
+        auto* shown = static_cast<QWidget*>(watched);
+        if (!shown->isWindow() || NameOf(*shown) != window_)
+            return false;
+        raised_ = std::raise(SIGTERM) == 0;
+        EXPECT_TRUE(QTest::qWaitFor([] { return platform::ShutDownPending(); }, 2000));
+        return false;
+    }
+
+private:
+    QString window_;
+    QTimer giveUp_;
+    bool raised_ = false;
+    bool gaveUp_ = false;
+};
 
 // The program's event loop, given up after a while so that a fault fails instead of hanging.
 inline int RunProgramLoop()
